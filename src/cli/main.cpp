@@ -1,1 +1,24 @@
-int main() { return 0; }
+#include "cli/Commands.h"
+
+using namespace tarnwick;
+
+int main(int argc, char** argv) {
+    CLI::App app{"tarnwick-cli: command-line companion of Tarnwick"};
+    app.require_subcommand(1);
+    app.footer(
+        "Exit status: 0 done; 1 language files missing or damaged; 2 bad arguments; "
+        "3 a file could not be read, was refused or could not be written; 4 refused input; "
+        "5 the radio conversation failed or was cancelled.");
+    int status = cli::kExitOk;
+    cli::AddShowCommand(app, status);
+    cli::AddNewCommand(app, status);
+    cli::AddCsvCommands(app, status);
+    cli::AddRadioCommands(app, status);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int rc = app.exit(e);
+        return rc == 0 ? cli::kExitOk : cli::kExitUsage;
+    }
+    return status;
+}

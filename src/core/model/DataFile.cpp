@@ -1,0 +1,87 @@
+#include "core/model/DataFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+constexpr char kMagicWritten[] = "MT5190";
+constexpr char kMagicOld[] = "MR5190";
+
+bool HasMagic(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < 6) return false;
+    const std::string magic(bytes.begin(), bytes.begin() + 6);
+    return magic == kMagicWritten || magic == kMagicOld;
+}
+
+bool Slurp(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+}  // namespace
+
+ReadStatus ReadDataFile(const std::string& path, bool serviceMode, ConfigImage& image) {
+    std::vector<std::uint8_t> bytes;
+    if (!Slurp(path, bytes)) return ReadStatus::CannotOpen;
+    // A short file has no defined image: refused like a foreign one.
+    if (!HasMagic(bytes) || bytes.size() < kDataFileSize) return ReadStatus::NotConfiguration;
+    ConfigImage loaded;
+    std::copy_n(bytes.begin() + kFileHeaderSize, kImageSize, loaded.Raw().begin());
+    if (!loaded.CapabilityBit() && !serviceMode) return ReadStatus::NotAllowed;
+    image = loaded;
+    return ReadStatus::Ok;
+}
+
+bool WriteDataFile(const std::string& path, const ConfigImage& image) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    fs::path temp = target;
+    temp += ".tmp~";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(kMagicWritten, 6);
+        const char reserved[10] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF',
+                                   '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
+        out.write(reserved, sizeof reserved);
+        out.write(reinterpret_cast<const char*>(image.Raw().data()), kImageSize);
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string MessageLine(const std::uint8_t* line) {
+    std::string text;
+    if (line[0] == 0xFF) return text;
+    for (std::size_t i = 0; i < off::MessageLineSize; ++i)
+        if (line[i] != 0xFF) text.push_back(static_cast<char>(line[i]));
+    return text;
+}
+
+std::pair<std::string, std::string> PreviewLines(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!Slurp(path, bytes) || !HasMagic(bytes) || bytes.size() < kDataFileSize) return {};
+    const std::uint8_t* image = bytes.data() + kFileHeaderSize;
+    return {MessageLine(image + off::MessageLine1), MessageLine(image + off::MessageLine2)};
+}
+
+}  // namespace tarnwick
