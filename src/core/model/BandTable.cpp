@@ -3,29 +3,27 @@
 namespace tarnwick {
 
 namespace {
-constexpr std::uint32_t MHz(std::uint32_t m) {
-    return m * 100'000;
-}
-constexpr BandLimits kVhfGross{0, 0, MHz(100), MHz(280), true};
-constexpr BandLimits kUhfGross{0, 0, MHz(327), MHz(550), true};
-
-constexpr BandLimits Band(const BandLimits& gross, std::uint32_t lower, std::uint32_t upper) {
-    return {MHz(lower), MHz(upper), gross.grossLower, gross.grossUpper, true};
+// Limits in whole MHz; a typed value beyond the gross limits is a slip of the finger.
+constexpr BandLimits Band(std::uint32_t lower, std::uint32_t upper, std::uint32_t grossLower,
+                          std::uint32_t grossUpper) {
+    constexpr std::uint32_t kUnitsPerMHz = 100'000;
+    return {lower * kUnitsPerMHz, upper * kUnitsPerMHz, grossLower * kUnitsPerMHz,
+            grossUpper * kUnitsPerMHz, true};
 }
 }  // namespace
 
 BandLimits GetBandLimits(int bandCode, int variantCode) {
     switch (bandCode) {
         case 1:
-            return Band(kVhfGross, 146, 174);
+            return Band(146, 174, 100, 280);
         case 2:
-            return Band(kVhfGross, 136, 162);
+            return Band(136, 162, 100, 280);
         case 3:
-            return Band(kUhfGross, 450, 490);
+            return Band(450, 490, 327, 550);
         case 4:
-            return Band(kUhfGross, 485, variantCode == 1 ? 520 : 512);
+            return Band(485, variantCode == 1 ? 520 : 512, 327, 550);
         case 5:
-            return Band(kUhfGross, 400, 430);
+            return Band(400, 430, 327, 550);
         default:
             return {0, 0, 0, 0, false};
     }
