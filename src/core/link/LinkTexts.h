@@ -1,0 +1,37 @@
+#pragma once
+
+namespace tarnwick::link::txt {
+
+constexpr int ErrorCaption = 1001019;
+constexpr int WarningCaption = 1001021;
+constexpr int CheckCaption = 1001069;
+constexpr int WriteProgressCaption = 1001051;
+constexpr int ReadProgressCaption = 1001053;
+
+constexpr int ReadQuestion = 3003001;
+constexpr int WriteQuestion = 3003003;
+constexpr int CommError = 3003005;
+constexpr int ReadNotAllowed = 3003019;
+constexpr int WrongPassword = 3003029;
+constexpr int ModelNotAccepted = 3003031;
+constexpr int IdentityDiffers = 3003041;
+constexpr int ReadDone = 3003049;
+constexpr int WriteDone = 3003051;
+constexpr int PortOpenFailed = 3003059;
+constexpr int ReadCheckChanged = 3003065;  // followed by 3003067
+constexpr int ReadCheckChangedMore = 3003067;
+constexpr int SmallMemoryWrite = 3019111;
+constexpr int TrunkingGap = 3019151;  // followed by 3019153
+constexpr int TrunkingGapMore = 3019153;
+constexpr int NewFileName = 3001003;
+
+constexpr int PasswordCaption = 3014001;
+constexpr int PasswordLabel = 3009013;
+constexpr int PasswordMessageGroup = 3002109;
+
+constexpr int InfoCaption = 3002121;
+constexpr int InfoModelLabel = 3005023;
+constexpr int InfoBandLabel = 3005027;
+constexpr int InfoTextLabel = 3019001;
+
+}  // namespace tarnwick::link::txt

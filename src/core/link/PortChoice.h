@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/link/CCommPort.h"
+
+namespace tarnwick::link {
+
+namespace txt {
+constexpr int PortDialogCaption = 3002115;  // caption and group box
+// Label of the COMn button, n = 1..20.
+constexpr int PortButton(int n) {
+    return n <= 3 ? 3015001 + 2 * (n - 1) : 3015009 + 2 * (n - 4);
+}
+}  // namespace txt
+
+// Serial devices present on this machine, sorted: /dev/ttyS*, ttyUSB*, ttyACM* and the
+// stable names under /dev/serial/by-id. Empty on Windows, where ports go by number.
+std::vector<std::string> ListSerialDevices();
+
+// The Port dialog's availability probe over COM1..COM20: each number is opened in turn on
+// the radio port; afterwards the port is back on the number it had (and left open if that
+// last reopen succeeded).
+struct PortProbe {
+    std::array<bool, CCommPort::kHighestOfferedPort> available{};
+    int checked = 0;  // 1..20, 0 = none
+};
+PortProbe ProbePorts(CCommPort& port);
+
+// A port choice as typed: "COM3" or "3" selects a number, anything else is a device path.
+// False for a number outside 1..255.
+bool ApplyPortChoice(CCommPort& port, const std::string& choice);
+
+}  // namespace tarnwick::link
