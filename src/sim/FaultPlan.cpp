@@ -1,0 +1,124 @@
+#include "FaultPlan.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace sim {
+namespace {
+
+constexpr std::uint8_t kNak = 0x15;
+
+struct KindName {
+    FaultPlan::Kind kind;
+    const char* name;
+};
+
+constexpr std::array kKinds{
+    KindName{FaultPlan::Kind::NoneReply, "none-reply"},
+    KindName{FaultPlan::Kind::Short, "short"},
+    KindName{FaultPlan::Kind::Extra, "extra"},
+    KindName{FaultPlan::Kind::WrongFirst, "wrong-first"},
+    KindName{FaultPlan::Kind::Nak, "nak"},
+    KindName{FaultPlan::Kind::Silent, "silent"},
+    KindName{FaultPlan::Kind::Hangup, "hangup"},
+};
+
+// Whether the fault can spoil this answer at all.
+bool Fits(FaultPlan::Kind kind, const Bytes& reply, bool replyIsAck) {
+    switch (kind) {
+        case FaultPlan::Kind::Nak:
+            return replyIsAck;
+        case FaultPlan::Kind::Silent:
+        case FaultPlan::Kind::Hangup:
+            return true;
+        default:
+            return !reply.empty();
+    }
+}
+
+void Spoil(FaultPlan::Kind kind, Bytes& reply) {
+    switch (kind) {
+        case FaultPlan::Kind::NoneReply:
+        case FaultPlan::Kind::Silent:
+        case FaultPlan::Kind::Hangup:
+            reply.clear();
+            break;
+        case FaultPlan::Kind::Short:
+            reply.pop_back();
+            break;
+        case FaultPlan::Kind::Extra:
+            reply.push_back(0x00);
+            break;
+        case FaultPlan::Kind::WrongFirst:
+            reply.front() ^= 0xFF;
+            break;
+        case FaultPlan::Kind::Nak:
+            reply.front() = kNak;
+            break;
+    }
+}
+
+}  // namespace
+
+std::string FaultPlan::Add(const std::string& text) {
+    const auto at = text.find('@');
+    const std::string name = text.substr(0, at);
+    Fault fault{Kind::NoneReply};
+    bool known = false;
+    for (const auto& entry : kKinds) {
+        if (name == entry.name) {
+            fault.kind = entry.kind;
+            known = true;
+        }
+    }
+    if (!known) return "unknown fault kind '" + name + "'";
+    if (at != std::string::npos) {
+        const char* first = text.data() + at + 1;
+        const char* last = text.data() + text.size();
+        const auto [end, error] = std::from_chars(first, last, fault.frame);
+        if (error != std::errc{} || end != last || fault.frame == 0 || first == last) {
+            return "bad frame number in '" + text + "'";
+        }
+        fault.once = fault.kind != Kind::Silent;
+    }
+    faults_.push_back(fault);
+    return {};
+}
+
+FaultPlan::Outcome FaultPlan::Apply(std::uint64_t frame, Bytes reply, bool replyIsAck) {
+    Outcome outcome;
+    for (auto& fault : faults_) {
+        if (fault.spent || frame < fault.frame || !Fits(fault.kind, reply, replyIsAck)) continue;
+        Spoil(fault.kind, reply);
+        outcome.applied = fault.kind;
+        outcome.hangup = fault.kind == Kind::Hangup;
+        fault.spent = fault.once;
+        break;
+    }
+    outcome.reply = std::move(reply);
+    return outcome;
+}
+
+const char* FaultPlan::Name(Kind kind) {
+    for (const auto& entry : kKinds) {
+        if (entry.kind == kind) return entry.name;
+    }
+    return "?";
+}
+
+const char* FaultPlan::Help() {
+    return "Faults (--fault KIND[@N], repeatable; N counts frames received from the program, from "
+           "1,\n"
+           "over the whole run; with @N a fault strikes once, at the first frame from N on that\n"
+           "it can spoil, without @N at every such frame):\n"
+           "  none-reply   the answer is not sent (the radio still acts on the frame)\n"
+           "  short        the answer lacks its last byte\n"
+           "  extra        the answer carries one extra byte (0x00)\n"
+           "  wrong-first  the first byte of the answer is inverted\n"
+           "  nak          a NAK (0x15) instead of an ACK\n"
+           "  silent       no answer at all from frame N on\n"
+           "  hangup       the line is closed at frame N and the simulator ends\n";
+}
+
+}  // namespace sim

@@ -1,0 +1,199 @@
+#include "VirtualRadio.h"
+
+#include <string_view>
+#include <utility>
+
+namespace sim {
+namespace {
+
+constexpr std::uint8_t kStx = 0x02;
+constexpr std::uint8_t kAck = 0x06;
+constexpr std::string_view kProgram = "PROGRAM";
+constexpr std::string_view kInfoRequest = "NRK";
+constexpr std::size_t kFrameHeader = 4;  // "R"/"W", address high, address low, length
+
+bool Extends(const Bytes& pending, std::uint8_t byte, std::string_view word) {
+    return pending.size() < word.size() && static_cast<std::uint8_t>(word[pending.size()]) == byte;
+}
+
+}  // namespace
+
+VirtualRadio::VirtualRadio(RadioSetup setup) : setup_(std::move(setup)) {}
+
+std::vector<RadioEvent> VirtualRadio::Feed(std::uint8_t byte) {
+    std::vector<RadioEvent> events;
+    Take(byte, events);
+    return events;
+}
+
+std::vector<RadioEvent> VirtualRadio::Idle(Duration quiet) {
+    std::vector<RadioEvent> events;
+    if (programming_ && pending_ == Bytes{'P'} && quiet >= kVersionGap) {
+        Complete(VersionReply(), true, false, events);
+    } else if (!pending_.empty() && quiet >= kFrameTimeout) {
+        Ignore(std::exchange(pending_, {}));
+    }
+    if (quiet >= kVersionGap) FlushIgnored(events);
+    return events;
+}
+
+void VirtualRadio::Take(std::uint8_t byte, std::vector<RadioEvent>& events) {
+    if (!programming_) {
+        TakeIdle(byte, events);
+    } else if (pending_.empty()) {
+        TakeCommand(byte, events);
+    } else {
+        Continue(byte, events);
+    }
+}
+
+// Out of programming mode the radio listens for nothing but "PROGRAM".
+void VirtualRadio::TakeIdle(std::uint8_t byte, std::vector<RadioEvent>& events) {
+    if (Extends(pending_, byte, kProgram)) {
+        pending_.push_back(byte);
+        if (pending_.size() == kProgram.size()) EnterProgramming(events);
+        return;
+    }
+    Ignore(std::exchange(pending_, {}));
+    if (byte == 'P') {
+        pending_.push_back(byte);
+    } else if (byte == 'e') {
+        pending_.push_back(byte);  // the abort that follows "E"; nothing to answer
+        Complete({}, false, false, events);
+    } else {
+        Ignore({byte});
+    }
+}
+
+void VirtualRadio::TakeCommand(std::uint8_t byte, std::vector<RadioEvent>& events) {
+    switch (byte) {
+        case kStx:
+            pending_.push_back(byte);
+            Complete(IdentityReply(), true, false, events);
+            return;
+        case kAck:
+            if (!ackDue_) break;
+            pending_.push_back(byte);
+            Complete({kAck}, false, true, events);
+            return;
+        case 'P':
+        case 'R':
+        case 'W':
+        case 'N':
+            pending_.push_back(byte);
+            return;
+        case 'E':
+            pending_.push_back(byte);
+            Complete({}, false, false, events);
+            programming_ = false;
+            events.back().sessionEnded = true;
+            return;
+        default:
+            break;
+    }
+    Ignore({byte});
+}
+
+void VirtualRadio::Continue(std::uint8_t byte, std::vector<RadioEvent>& events) {
+    const std::uint8_t command = pending_.front();
+    if (command == 'P' || command == 'N') {
+        const std::string_view word = command == 'P' ? kProgram : kInfoRequest;
+        if (Extends(pending_, byte, word)) {
+            pending_.push_back(byte);
+            if (pending_.size() < word.size()) return;
+            if (command == 'P') {
+                EnterProgramming(events);
+            } else {
+                Complete(InfoReply(), true, false, events);
+            }
+            return;
+        }
+        if (pending_.size() == 1 && command == 'P') {
+            // A version request, and the program did not wait for its answer.
+            Complete(VersionReply(), true, false, events);
+        } else {
+            Ignore(std::exchange(pending_, {}));
+        }
+        Take(byte, events);
+        return;
+    }
+
+    pending_.push_back(byte);
+    if (pending_.size() < kFrameHeader) return;
+    const unsigned address = (pending_[1] << 8) | pending_[2];
+    const unsigned length = pending_[3];
+    if (command == 'R') {
+        Complete(ReadReply(address, length), true, false, events);
+    } else if (pending_.size() == kFrameHeader + length) {
+        Store(address, pending_.data() + kFrameHeader, length);
+        Complete({kAck}, false, true, events);
+    }
+}
+
+void VirtualRadio::Complete(Bytes reply, bool ackDue, bool replyIsAck,
+                            std::vector<RadioEvent>& events) {
+    FlushIgnored(events);
+    RadioEvent event;
+    event.received = std::exchange(pending_, {});
+    event.reply = std::move(reply);
+    event.replyIsAck = replyIsAck;
+    events.push_back(std::move(event));
+    ackDue_ = ackDue;
+}
+
+void VirtualRadio::Ignore(Bytes bytes) {
+    ignored_.insert(ignored_.end(), bytes.begin(), bytes.end());
+}
+
+void VirtualRadio::FlushIgnored(std::vector<RadioEvent>& events) {
+    if (ignored_.empty()) return;
+    RadioEvent event;
+    event.kind = RadioEvent::Kind::Ignored;
+    event.received = std::exchange(ignored_, {});
+    events.push_back(std::move(event));
+}
+
+// Also taken while already in programming mode: the program sends "PROGRAM" again when our first
+// ACK went astray, and a new session may start after one that never sent "E".
+void VirtualRadio::EnterProgramming(std::vector<RadioEvent>& events) {
+    programming_ = true;
+    Complete({kAck}, false, true, events);
+}
+
+Bytes VirtualRadio::IdentityReply() const {
+    const auto* identity = setup_.memory.data() + kIdentityOffset;
+    return Bytes(identity, identity + kIdentitySize);
+}
+
+Bytes VirtualRadio::VersionReply() const {
+    const std::uint8_t size = setup_.memorySize == kImageSize ? '3' : '1';
+    const std::uint8_t mark = setup_.incompatible ? 0xFF : '0';
+    return {'V', size, '.', '0', '0', ' ', mark, ' ', ' ', ' '};
+}
+
+Bytes VirtualRadio::InfoReply() const {
+    Bytes reply{'N'};
+    reply.insert(reply.end(), setup_.info.begin(), setup_.info.end());
+    const Bytes identity = IdentityReply();
+    reply.insert(reply.end(), identity.begin(), identity.end());
+    return reply;
+}
+
+// Addresses past the end of the memory read as 0xFF and ignore writes.
+Bytes VirtualRadio::ReadReply(unsigned address, unsigned length) const {
+    Bytes reply(pending_.begin(), pending_.begin() + kFrameHeader);
+    reply[0] = 'W';
+    for (unsigned i = 0; i < length; ++i) {
+        const unsigned at = address + i;
+        reply.push_back(at < setup_.memorySize ? setup_.memory[at] : 0xFF);
+    }
+    return reply;
+}
+
+void VirtualRadio::Store(unsigned address, const std::uint8_t* data, unsigned length) {
+    for (unsigned i = 0; i < length; ++i) {
+        if (address + i < setup_.memorySize) setup_.memory[address + i] = data[i];
+    }
+}
+
+}  // namespace sim

@@ -1,0 +1,202 @@
+// tarnwick-sim: a virtual radio on a pseudo-terminal, for tests, demos and training.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+#include "FaultPlan.h"
+#include "FrameLog.h"
+#include "ImageFile.h"
+#include "PtyLine.h"
+#include "Simulator.h"
+#include "VirtualRadio.h"
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+void OnStopSignal(int) {
+    gStop = 1;
+}
+
+struct Options {
+    std::string model = "RB180";
+    std::string band = "0x31";
+    std::string flags = "0x40";
+    unsigned memory = 2048;
+    std::string load;
+    std::optional<std::string> password;
+    std::optional<std::string> info;
+    bool incompatible = false;
+    bool blank = false;
+    unsigned baud = 0;
+    std::string log;
+    std::string save;
+    std::string link;
+    std::vector<std::string> faults;
+};
+
+std::optional<std::uint8_t> ParseByte(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const unsigned long value = std::stoul(text, &used, 0);
+        if (used == text.size() && value <= 0xFF) return static_cast<std::uint8_t>(value);
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::string CheckByte(const std::string& text) {
+    return ParseByte(text) ? std::string{} : "expected a byte value such as 0x31";
+}
+
+std::string CheckModel(const std::string& text) {
+    const bool printable =
+        std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
+    return text.size() == 5 && printable ? std::string{} : "expected five characters such as RB180";
+}
+
+// Builds the radio from the options; returns an error text, empty on success.
+std::string BuildSetup(const Options& options, const CLI::App& app, sim::RadioSetup& setup) {
+    auto& memory = setup.memory;
+    memory.fill(0xFF);
+    setup.info.fill(0xFF);
+    const bool loaded = !options.load.empty();
+    if (loaded) {
+        if (auto error = sim::LoadImageFile(options.load, memory); !error.empty()) return error;
+    }
+    // A loaded image keeps its own identity unless an option names it.
+    const auto given = [&](const char* name) { return !loaded || app.count(name) > 0; };
+    const std::string model = options.blank ? "RC100" : options.model;
+    if (given("--model") || options.blank)
+        std::copy(model.begin(), model.end(), &memory[sim::kIdentityOffset]);
+    if (given("--band")) memory[sim::kIdentityOffset + 5] = *ParseByte(options.band);
+    if (given("--flags")) memory[sim::kIdentityOffset + 6] = *ParseByte(options.flags);
+
+    setup.memorySize = options.memory;
+    std::fill(memory.begin() + options.memory, memory.end(), 0xFF);
+    if (options.password) {
+        auto* at = &memory[sim::kPasswordOffset];
+        std::fill(at, at + sim::kPasswordSize, 0xFF);
+        std::copy(options.password->begin(), options.password->end(), at);
+    }
+    if (options.info) {
+        setup.info.fill(' ');
+        std::copy(options.info->begin(), options.info->end(), setup.info.begin());
+    }
+    setup.incompatible = options.incompatible;
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "tarnwick-sim: a virtual RA100/RA180/RB100/RB180 radio on a pseudo-terminal.\n"
+        "Prints the pseudo-terminal's path as its first line and serves programming sessions\n"
+        "(\"PROGRAM\" ... \"E\") until SIGTERM or SIGINT."};
+    Options options;
+    app.add_option("--model", options.model, "Model code of the identity, five characters")
+        ->check(CheckModel)
+        ->capture_default_str();
+    app.add_option("--band", options.band, "Band byte of the identity (memory 0x3C5)")
+        ->check(CheckByte)
+        ->capture_default_str();
+    app.add_option("--flags", options.flags, "Capability byte of the identity (memory 0x3C6)")
+        ->check(CheckByte)
+        ->capture_default_str();
+    app.add_option("--memory", options.memory, "Size of the configuration memory in bytes")
+        ->check(CLI::IsMember({1024u, 2048u}))
+        ->capture_default_str();
+    auto* load = app.add_option("--load", options.load,
+                                "Initial memory from a data file; --model, --band and --flags then "
+                                "override its identity only when given")
+                     ->check(CLI::ExistingFile);
+    app.add_option("--password", options.password,
+                   "Data password stored at 0x0D0 (up to 10 characters)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text.size() <= sim::kPasswordSize ? std::string{} : "at most 10 characters";
+            },
+            ""));
+    app.add_option("--info", options.info,
+                   "Information text (up to 16 characters; unset when not given)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text.size() <= sim::kInfoSize ? std::string{} : "at most 16 characters";
+            },
+            ""));
+    app.add_flag("--incompatible", options.incompatible,
+                 "Put the incompatibility mark (0xFF) in byte 6 of the version reply");
+    app.add_flag("--blank", options.blank,
+                 "Answer as a blank radio: identity RC100, memory all 0xFF")
+        ->excludes(load)
+        ->excludes("--model");
+    app.add_option("--baud", options.baud,
+                   "Take the wire time of this rate at 8N2 (11 bits a byte) for every byte in both "
+                   "directions; without it answer at full speed")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--log", options.log,
+                   "Frame log: '< hex' from the program, '> hex' answers, '# remarks'");
+    app.add_option("--save", options.save,
+                   "Write the memory as a data file (MT5190 header) whenever a session ends");
+    app.add_option("--link", options.link, "Also make a symbolic link to the pseudo-terminal here");
+    app.add_option("--fault", options.faults, "Fault injection KIND[@N], see below");
+    app.footer(sim::FaultPlan::Help());
+    CLI11_PARSE(app, argc, argv);
+
+    sim::FaultPlan faults;
+    for (const auto& text : options.faults) {
+        if (auto error = faults.Add(text); !error.empty()) {
+            fmt::print(stderr, "tarnwick-sim: --fault: {}\n", error);
+            return 2;
+        }
+    }
+    sim::RadioSetup setup;
+    if (auto error = BuildSetup(options, app, setup); !error.empty()) {
+        fmt::print(stderr, "tarnwick-sim: {}\n", error);
+        return 2;
+    }
+    sim::FrameLog log;
+    if (!options.log.empty()) {
+        if (auto error = log.Open(options.log); !error.empty()) {
+            fmt::print(stderr, "tarnwick-sim: {}\n", error);
+            return 2;
+        }
+    }
+
+    // Stop signals stay blocked except while waiting for the line, so none slips in unnoticed.
+    std::signal(SIGPIPE, SIG_IGN);
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    sigset_t stopSignals, unblocked;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    sigprocmask(SIG_BLOCK, &stopSignals, &unblocked);
+    sigdelset(&unblocked, SIGTERM);
+    sigdelset(&unblocked, SIGINT);
+
+    sim::PtyLine line;
+    auto error = line.Open();
+    if (error.empty() && !options.link.empty()) error = line.Link(options.link);
+    if (!error.empty()) {
+        fmt::print(stderr, "tarnwick-sim: {}\n", error);
+        return 1;
+    }
+    if (options.baud > 0) {
+        line.SetByteTime(std::chrono::duration_cast<sim::PtyLine::Clock::duration>(
+            std::chrono::duration<double>(11.0 / options.baud)));
+    }
+    fmt::print("{}\n", line.Path());
+    std::fflush(stdout);
+
+    sim::VirtualRadio radio(setup);
+    sim::Simulator simulator(radio, line, faults, log, options.save);
+    simulator.Run(gStop, unblocked);
+    return 0;
+}
