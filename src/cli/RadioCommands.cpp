@@ -1,0 +1,190 @@
+// The radio verbs: ports, info, read, write. The same conversation as the application,
+// with questions answered from the options.
+#include "core/link/RadioCommands.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/Commands.h"
+#include "core/link/CCommPort.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/PortChoice.h"
+#include "core/link/RadioInfoView.h"
+#include "core/model/DataFile.h"
+#include "core/text/LanguageTable.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+using link::Answer;
+using link::Buttons;
+
+std::string T(int id) {
+    return id ? Texts().Lookup(id) : "";
+}
+
+// Questions answered from --yes and --retries; every message goes to stderr.
+class CliUi : public link::LinkUi {
+public:
+    CliUi(bool yes, int retries, std::optional<std::string> password)
+        : yes_(yes), retriesLeft_(retries), password_(std::move(password)) {}
+
+    Answer Ask(const link::Message& m) override {
+        std::string text = T(m.textId) + T(m.secondTextId);
+        if (m.captionId) text = T(m.captionId) + ": " + text;
+        std::fprintf(stderr, "%s\n", text.c_str());
+        switch (m.buttons) {
+            case Buttons::Ok:
+                return Answer::Ok;
+            case Buttons::OkCancel:
+                return yes_ ? Answer::Ok : Answer::Cancel;
+            case Buttons::RetryCancel:
+                if (retriesLeft_ <= 0) return Answer::Cancel;
+                --retriesLeft_;
+                return Answer::Retry;
+        }
+        return Answer::Cancel;
+    }
+
+    bool AskPassword(const std::function<bool(const std::string&)>& accept, const std::string&,
+                     const std::string&) override {
+        if (!password_) {
+            std::fprintf(stderr, "%s: %s (--password)\n", T(link::txt::PasswordCaption).c_str(),
+                         T(link::txt::PasswordLabel).c_str());
+            return false;
+        }
+        return accept(*password_);
+    }
+
+    void ProgressBegin(int, int) override {}
+    void ProgressSet(int) override {}
+    void ProgressEnd() override {}
+
+private:
+    bool yes_;
+    int retriesLeft_;
+    std::optional<std::string> password_;
+};
+
+struct RadioOptions {
+    std::string port;
+    bool yes = false;
+    int retries = 2;
+    std::string lid = "000000";
+};
+
+void AddCommonOptions(CLI::App* cmd, RadioOptions& o, bool questions) {
+    cmd->add_option("--port,-p", o.port, "COMn, a port number or a device path")->required();
+    if (!questions) return;
+    cmd->add_flag("--yes,-y", o.yes, "answer OK to every OK/Cancel question");
+    cmd->add_option("--retries", o.retries, "Retry answers after communication errors")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+}
+
+// Runs `work` with the port chosen; the exit status follows its result.
+template <typename Work>
+int WithRadio(const RadioOptions& o, std::optional<std::string> password, Work work) {
+    if (!LoadTexts()) return kExitLanguage;
+    link::CCommPort port;
+    if (!link::ApplyPortChoice(port, o.port)) {
+        std::fprintf(stderr, "--port: %s\n", o.port.c_str());
+        return kExitUsage;
+    }
+    CliUi ui(o.yes, o.retries, std::move(password));
+    link::CRadioTransfer transfer(port, ui);
+    return work(transfer);
+}
+
+int ExitFor(link::CommandResult r) {
+    switch (r) {
+        case link::CommandResult::Done:
+            return kExitOk;
+        case link::CommandResult::Refused:
+            return kExitInput;
+        default:
+            return kExitRadio;
+    }
+}
+
+bool RestrictedVariant(const std::string& lid) {
+    return lid.size() >= 6 && lid[4] == '4' && lid[5] == '4';
+}
+
+}  // namespace
+
+void AddRadioCommands(CLI::App& app, int& status) {
+    auto* ports = app.add_subcommand("ports", "List the serial devices of this machine");
+    ports->callback([&status] {
+        for (const auto& d : link::ListSerialDevices()) fmt::print("{}\n", d);
+        status = kExitOk;
+    });
+
+    static RadioOptions infoOpts;
+    auto* info = app.add_subcommand("info", "Show the connected radio's model, band and text");
+    AddCommonOptions(info, infoOpts, true);
+    info->add_option("--lid", infoOpts.lid, "variant setting")->capture_default_str();
+    info->callback([&status] {
+        status = WithRadio(infoOpts, std::nullopt, [](link::CRadioTransfer& t) {
+            link::RadioInfoReply reply;
+            if (!t.RadioInformation(reply)) return static_cast<int>(kExitRadio);
+            const auto view = link::DescribeRadioInfo(reply, infoOpts.lid);
+            fmt::print("{}: {}\n{}: {}\n{}: {}\n", T(link::txt::InfoModelLabel), view.model,
+                       T(link::txt::InfoBandLabel), view.bandVariant, T(link::txt::InfoTextLabel),
+                       view.information);
+            return static_cast<int>(kExitOk);
+        });
+    });
+
+    static RadioOptions readOpts;
+    static std::string readOut;
+    static std::optional<std::string> readPassword;
+    auto* read = app.add_subcommand("read", "Read the radio into a data file");
+    AddCommonOptions(read, readOpts, true);
+    read->add_option("-o,--output", readOut, "data file to write")->required();
+    read->add_option("--password", readPassword, "the radio's data password");
+    read->add_option("--lid", readOpts.lid, "variant setting")->capture_default_str();
+    read->callback([&status] {
+        status = WithRadio(readOpts, readPassword, [](link::CRadioTransfer& t) {
+            ConfigImage image;
+            BoardDataBlock board;
+            bool smarTrunk = false;
+            link::RadioDocument doc{image, board, smarTrunk, RestrictedVariant(readOpts.lid)};
+            const int rc = ExitFor(link::ReadRadio(t, doc));
+            if (rc != kExitOk) return rc;
+            return WriteDataFile(readOut, image) ? static_cast<int>(kExitOk)
+                                                 : static_cast<int>(kExitFile);
+        });
+    });
+
+    static RadioOptions writeOpts;
+    static std::string writeIn;
+    auto* write = app.add_subcommand("write", "Write a data file into the radio");
+    AddCommonOptions(write, writeOpts, true);
+    write->add_option("file", writeIn, "data file to send")->required();
+    write->callback([&status] {
+        status = WithRadio(writeOpts, std::nullopt, [](link::CRadioTransfer& t) {
+            ConfigImage image;
+            switch (ReadDataFile(writeIn, false, image)) {
+                case ReadStatus::Ok:
+                    break;
+                case ReadStatus::CannotOpen:
+                    std::fprintf(stderr, "%s\n", writeIn.c_str());
+                    return static_cast<int>(kExitFile);
+                case ReadStatus::NotConfiguration:
+                    std::fprintf(stderr, "%s\n", T(txt::FileNotConfiguration).c_str());
+                    return static_cast<int>(kExitFile);
+                case ReadStatus::NotAllowed:
+                    std::fprintf(stderr, "%s\n", T(txt::FileNotAllowed).c_str());
+                    return static_cast<int>(kExitFile);
+            }
+            return ExitFor(link::WriteRadio(t, image));
+        });
+    });
+}
+
+}  // namespace tarnwick::cli
