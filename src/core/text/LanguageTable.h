@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +23,28 @@ public:
     // The text with every '&' removed, cut to 255 characters; valid until the next call.
     const char* LookupStripped(std::int32_t id);
     std::string Text(std::int32_t id) const { return Lookup(id); }
-    // ... implementation detail members
+
+private:
+    static constexpr std::size_t kNotLoaded = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kStripLength = 255;
+
+    struct Entry {
+        std::int32_t id;
+        std::size_t offset;  // into pool_, or kNotLoaded
+    };
+    struct GroupStart {
+        std::size_t first;  // first entry index of the group
+        std::int32_t group;
+    };
+
+    // Reads the ids [first, last) of one group from its file; false when the file is missing.
+    bool LoadGroup(std::int32_t group, std::size_t first, std::size_t last);
+
+    std::string directory_;
+    std::string pool_;  // every loaded text, each ending with its zero byte
+    std::vector<Entry> entries_;
+    std::vector<GroupStart> groups_;  // followed by an implicit end mark: entries_.size()
+    char strip_[kStripLength + 1] = {};
 };
 
 // The one table of the program.
