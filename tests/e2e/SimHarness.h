@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-namespace e2e {
-
+// Timeouts read best as 20s or 500ms in every test that uses these helpers.
 using namespace std::chrono_literals;
+
+namespace e2e {
 
 // Full path of one of the project's programs (all are built into one folder).
 std::string ProgramPath(std::string_view name);
