@@ -18,7 +18,7 @@ public:
     // Loads the given ids (any order); Ok only when every one was found.
     LoadResult Load(const std::vector<std::int32_t>& ids);
     LoadResult LoadBuiltIn();  // the program's own id list
-    // Unknown or unloaded ids give the empty text.
+    // Unknown or unloaded ids give the empty text; a text stays valid until the next Load.
     const char* Lookup(std::int32_t id) const;
     // The text with every '&' removed, cut to 255 characters; valid until the next call.
     const char* LookupStripped(std::int32_t id);
@@ -41,7 +41,7 @@ private:
     bool LoadGroup(std::int32_t group, std::size_t first, std::size_t last);
 
     std::string directory_;
-    std::string pool_;  // every loaded text, each ending with its zero byte
+    std::string pool_;  // every loaded text, each ending with its zero byte; grows to fit
     std::vector<Entry> entries_;
     std::vector<GroupStart> groups_;  // followed by an implicit end mark: entries_.size()
     char strip_[kStripLength + 1] = {};
