@@ -1,0 +1,177 @@
+// tarnwick-cli's radio verbs against the virtual radio over a real pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "SimHarness.h"
+#include "core/model/DataFile.h"
+
+namespace e2e {
+namespace {
+
+using tarnwick::ConfigImage;
+
+// An image whose bytes tell their address apart, without a data password.
+ConfigImage Pattern(const std::string& model = "RB100", std::uint8_t band = 0x31) {
+    ConfigImage m;
+    for (std::size_t i = 0; i < tarnwick::kImageSize; ++i)
+        m[i] = static_cast<std::uint8_t>((i * 7 + i / 256) & 0x7F);
+    m.Fill(0x0D0, 0x0DA, 0xFF);
+    m.SetModelCode(model);
+    m[0x3C5] = band;
+    m[0x3C6] = 0x40;
+    return m;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CliRadioTest : public ::testing::Test {
+protected:
+    // Starts the radio with the pattern loaded, saving its memory after every session.
+    void StartSim(std::vector<std::string> args, const ConfigImage& memory = Pattern()) {
+        ASSERT_TRUE(tarnwick::WriteDataFile(dir.Path("radio.dat"), memory));
+        args.insert(args.end(), {"--load", dir.Path("radio.dat"), "--save", dir.Path("saved.dat")});
+        sim = std::make_unique<SimProcess>(args);
+        ASSERT_TRUE(sim->Started());
+    }
+    ProgramResult Cli(std::vector<std::string> args) {
+        args.insert(args.begin() + 1, {"--port", sim->PtyPath()});
+        return RunProgram(ProgramPath("tarnwick-cli"), args, 60s);
+    }
+    ConfigImage ReadImage(const std::string& path) {
+        ConfigImage image;
+        EXPECT_EQ(tarnwick::ReadDataFile(path, true, image), tarnwick::ReadStatus::Ok);
+        return image;
+    }
+
+    ScratchDir dir;
+    std::unique_ptr<SimProcess> sim;
+};
+
+TEST_F(CliRadioTest, ReadSavesTheRadioMemory) {
+    for (const char* memory : {"2048", "1024"}) {
+        StartSim({"--memory", memory});
+        const auto r = Cli({"read", "-o", dir.Path("out.dat"), "--yes"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        ConfigImage expected = Pattern();
+        if (std::string(memory) == "1024") expected.Fill(0x400, 0x800, 0xFF);
+        EXPECT_EQ(ReadImage(dir.Path("out.dat")), expected) << memory;
+    }
+}
+
+// A fault strikes after a few blocks; the retry goes through.
+TEST_F(CliRadioTest, ReadRetriesAfterAFault) {
+    for (const char* fault :
+         {"extra@12", "short@12", "wrong-first@12", "none-reply@12", "nak@13"}) {
+        StartSim({"--fault", fault});
+        const auto r = Cli({"read", "-o", dir.Path("out.dat"), "--yes"});
+        ASSERT_EQ(r.status, 0) << fault << r.err;
+        EXPECT_EQ(ReadImage(dir.Path("out.dat")), Pattern()) << fault;
+    }
+}
+
+TEST_F(CliRadioTest, FailedReadLeavesTheFileAlone) {
+    struct Case {
+        std::vector<std::string> sim;
+        std::vector<std::string> cli;
+    };
+    const std::vector<Case> cases = {
+        {{"--fault", "silent@20"}, {"--yes", "--retries", "1"}},
+        {{"--fault", "extra"}, {"--yes"}},
+        {{"--flags", "0x00"}, {"--yes"}},   // the radio may not be read
+        {{"--model", "XX999"}, {"--yes"}},  // not a model of ours
+        {{}, {}},                           // the question answered Cancel
+        {{"--password", "Secret"}, {"--yes"}},
+        {{"--password", "Secret"}, {"--yes", "--password", "secret"}},
+    };
+    for (const auto& c : cases) {
+        StartSim(c.sim);
+        const std::string out = dir.Path("keep.dat");
+        std::ofstream(out, std::ios::binary) << "previous content";
+        std::vector<std::string> args{"read", "-o", out};
+        args.insert(args.end(), c.cli.begin(), c.cli.end());
+        const auto r = Cli(args);
+        EXPECT_EQ(r.status, 5) << testing::PrintToString(c.sim) << r.err;
+        EXPECT_EQ(FileText(out), "previous content") << testing::PrintToString(c.sim);
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+TEST_F(CliRadioTest, ReadWithTheRightPassword) {
+    StartSim({"--password", "Secret"});
+    const auto r = Cli({"read", "-o", dir.Path("out.dat"), "--yes", "--password", "Secret"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadImage(dir.Path("out.dat"))[0x0D0], 'S');
+}
+
+TEST_F(CliRadioTest, WriteLeavesTheImageInTheRadio) {
+    for (const char* memory : {"2048", "1024"}) {
+        ConfigImage before = Pattern();
+        for (std::size_t i = 0; i < tarnwick::kImageSize; ++i) before[i] ^= 0x55;
+        before.SetModelCode("RB100");
+        before[0x3C5] = 0x31;
+        StartSim({"--memory", memory}, before);
+        ConfigImage image = Pattern();
+        image.Fill(0x1D0, 0x1DA, 0xFF);
+        ASSERT_TRUE(tarnwick::WriteDataFile(dir.Path("in.dat"), image));
+        std::filesystem::remove(dir.Path("saved.dat"));
+        const auto r = Cli({"write", dir.Path("in.dat"), "--yes"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto saved = ReadSavedImage(dir.Path("saved.dat"));
+        ASSERT_TRUE(saved);
+        const std::size_t size = std::stoul(memory);
+        const std::size_t end = size == 2048 ? 0x800 : 0x3E0;
+        image[0x1D0] = 0x00;  // an unset password fill goes out as 0x00
+        for (std::size_t a = 0; a < tarnwick::kImageSize; ++a) {
+            const bool written =
+                a >= 0x20 && a < end && !(a >= 0x340 && a < 0x380) && !(a >= 0x3E0 && a < 0x3F0);
+            EXPECT_EQ((*saved)[a], written     ? image[a]
+                                   : a >= size ? 0xFF
+                                               : before[a])
+                << memory << " at " << std::hex << a;
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST_F(CliRadioTest, WriteRefusals) {
+    struct Case {
+        std::vector<std::string> sim;
+        std::string imageModel;
+        std::vector<std::string> cli;
+    };
+    const std::vector<Case> cases = {
+        {{"--model", "RA100", "--band", "0x11", "--incompatible"}, "RA180", {"--yes"}},
+        {{"--model", "XX999"}, "RB100", {"--yes"}},
+        {{"--fault", "silent@3"}, "RB100", {"--yes", "--retries", "0"}},
+        {{}, "RB100", {}},  // the question answered Cancel
+    };
+    for (const auto& c : cases) {
+        StartSim(c.sim);
+        ConfigImage image = Pattern(c.imageModel, 0x11);
+        image[0x100] ^= 0x55;
+        ASSERT_TRUE(tarnwick::WriteDataFile(dir.Path("in.dat"), image));
+        std::vector<std::string> args{"write", dir.Path("in.dat")};
+        args.insert(args.end(), c.cli.begin(), c.cli.end());
+        const auto r = Cli(args);
+        EXPECT_EQ(r.status, 5) << testing::PrintToString(c.sim) << r.err;
+        const auto saved = ReadSavedImage(dir.Path("saved.dat"), 300ms);
+        if (saved) EXPECT_EQ((*saved)[0x100], Pattern()[0x100]);  // nothing was written
+    }
+}
+
+TEST_F(CliRadioTest, InfoShowsTheModel) {
+    StartSim({"--info", "ABC-123 XYZ"});
+    const auto r = Cli({"info"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("XR-B100"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ABC-123 XYZ"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace e2e
