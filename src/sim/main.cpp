@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
     app.add_option("--flags", options.flags, "Capability byte of the identity (memory 0x3C6)")
         ->check(CheckByte)
         ->capture_default_str();
-    app.add_option("--memory", options.memory, "Size of the configuration memory in bytes")
+    app.add_option("--memory", options.memory,
+                   "Size of the configuration memory in bytes; on a 1024-byte radio addresses from "
+                   "0x400 on read as 0xFF, ignore writes and are saved as 0xFF")
         ->check(CLI::IsMember({1024u, 2048u}))
         ->capture_default_str();
     auto* load = app.add_option("--load", options.load,
