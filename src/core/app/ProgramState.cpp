@@ -1,0 +1,10 @@
+#include "core/app/ProgramState.h"
+
+namespace tarnwick {
+
+ProgramState& State() {
+    static ProgramState state;
+    return state;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,62 @@
+#include "core/app/StartupSettings.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace tarnwick {
+
+bool IsServiceCommandLine(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const auto& a : arguments) {
+        if (!line.empty()) line += ' ';
+        line += a;
+    }
+    return line == kServiceCommandLine;
+}
+
+bool IsRestrictedVariant(const std::string& lid) {
+    return lid.size() >= 6 && lid[4] == '4' && lid[5] == '4';
+}
+
+std::string ResolveDataFolder(const std::string& saved, const std::string& programFolder,
+                              const std::string& fallback) {
+    if (!saved.empty()) return saved;
+    const std::string beside = programFolder + "/Data";
+    return FolderWritable(beside) ? beside : fallback;
+}
+
+bool FolderWritable(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return false;
+    const fs::path probe = fs::path(folder) / ".tarnwick-write-probe";
+    bool ok = false;
+    {
+        std::ofstream out(probe, std::ios::binary);
+        ok = static_cast<bool>(out << 'x');
+    }
+    fs::remove(probe, ec);
+    return ok;
+}
+
+void LoadModelIdentity(ConfigImage& image, const std::string& modelSetting, bool serviceMode) {
+    constexpr std::size_t kCopied = 7;
+    if (modelSetting.size() < kCopied) {
+        image.SetModelCode("RB100");
+        image[off::BandByte] = 0x31;
+        return;
+    }
+    for (std::size_t i = 0; i < kCopied; ++i)
+        image[off::ModelCode + i] = static_cast<std::uint8_t>(modelSetting[i]);
+    if (!serviceMode) image[off::Flags] = 0xFF;
+}
+
+std::string ModelSettingFromImage(const ConfigImage& image) {
+    std::string s;
+    for (std::size_t i = off::ModelCode; i < off::IdentityEnd; ++i)
+        s += static_cast<char>(image[i]);
+    return s;
+}
+
+}  // namespace tarnwick

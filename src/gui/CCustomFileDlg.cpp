@@ -1,0 +1,97 @@
+#include "gui/CCustomFileDlg.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/app/FileFilter.h"
+#include "core/model/DataFile.h"
+#include "gui/CTarnwickApp.h"
+#include "gui/Texts.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr int kFilterText = 1001045;
+
+CCustomFileDlg::Chooser& CurrentChooser() {
+    static CCustomFileDlg::Chooser chooser;
+    return chooser;
+}
+}  // namespace
+
+QStringList DataFileFilters() {
+    QStringList filters;
+    for (const auto& e : ParseFileFilter(Texts().Text(kFilterText)))
+        filters << QString("%1 (%2)").arg(Qs(e.description), Qs(e.patterns));
+    return filters;
+}
+
+CCustomFileDlg::CCustomFileDlg(QWidget* parent, AcceptMode mode, const QString& folder,
+                               const QString& fileName)
+    : QFileDialog(parent) {
+    // Our own dialog, so that it can carry the preview and works on every platform.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(mode);
+    setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+    setDefaultSuffix("dat");
+    const QStringList filters = DataFileFilters();
+    if (!filters.isEmpty()) setNameFilters(filters);
+    setDirectory(folder);
+    selectFile(fileName);
+    if (mode == AcceptOpen) AddPreviewPanel();
+}
+
+void CCustomFileDlg::AddPreviewPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("1207panel");
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(Tr(txt::PreviewLabel), panel);
+    label->setObjectName("1207");
+    grid->addWidget(label, 0, 0);
+    preview1_ = new QLineEdit(panel);
+    preview1_->setObjectName("1086");
+    preview2_ = new QLineEdit(panel);
+    preview2_->setObjectName("1087");
+    for (QLineEdit* f : {preview1_, preview2_}) {
+        f->setReadOnly(true);
+        f->setFont(FixedPitchFont());
+    }
+    grid->addWidget(preview1_, 1, 0);
+    grid->addWidget(preview2_, 2, 0);
+    if (auto* dialogGrid = qobject_cast<QGridLayout*>(layout()))
+        dialogGrid->addWidget(panel, dialogGrid->rowCount(), 0, 1, dialogGrid->columnCount());
+    connect(this, &QFileDialog::currentChanged, this, &CCustomFileDlg::ShowPreview);
+}
+
+void CCustomFileDlg::ShowPreview(const QString& path) {
+    if (!preview1_ || QFileInfo(path).suffix() != "dat") return;
+    const auto [first, second] = PreviewLines(QFile::encodeName(path).toStdString());
+    preview1_->setText(QString::fromLatin1(first.c_str()));
+    preview2_->setText(QString::fromLatin1(second.c_str()));
+}
+
+void CCustomFileDlg::SetChooser(Chooser chooser) {
+    CurrentChooser() = std::move(chooser);
+}
+
+QString CCustomFileDlg::Ask(CCustomFileDlg& dialog) {
+    if (CurrentChooser()) return CurrentChooser()(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+QString CCustomFileDlg::AskOpenPath(QWidget* parent, const QString& folder) {
+    CCustomFileDlg dialog(parent, AcceptOpen, folder, "*.dat");
+    return Ask(dialog);
+}
+
+QString CCustomFileDlg::AskSavePath(QWidget* parent, const QString& folder,
+                                    const QString& fileName) {
+    CCustomFileDlg dialog(parent, AcceptSave, folder, fileName);
+    return Ask(dialog);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,37 @@
+#include "gui/CGroupCopyDlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "gui/Texts.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr int kCaption = 3002131;
+constexpr int kSourceLabel = 1001073;
+constexpr int kDestinationLabel = 3003063;
+constexpr int kOk = 1001001;
+constexpr int kCancel = 1001003;
+}  // namespace
+
+CGroupCopyDlg::CGroupCopyDlg(int sourceGroup, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(Tr(kCaption));
+    auto* form = new QFormLayout(this);
+    auto* source = new QLabel(QString::number(sourceGroup), this);
+    source->setObjectName("1209");
+    auto* destination = new QLabel(QString::number(sourceGroup == 1 ? 2 : 1), this);
+    destination->setObjectName("1211");
+    form->addRow(Tr(kSourceLabel), source);
+    form->addRow(Tr(kDestinationLabel), destination);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(Tr(kOk));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Tr(kCancel));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "core/view/ChannelForm.h"
+#include "gui/ChannelTableModel.h"
+
+class QLabel;
+class QFrame;
+class QPushButton;
+
+namespace tarnwick {
+
+class CMR5190Doc;
+class ChannelDelegate;
+class ChannelTableView;
+
+// The main form: the channel table in two groups of four, and the commands that arrive
+// from the menus, accelerators and toolbar.
+class CMR5190View : public QWidget {
+    Q_OBJECT
+
+public:
+    CMR5190View(CMR5190Doc& doc, QWidget* parent = nullptr);
+
+    // The first update: a blank image carrying the identity of the last run.
+    void InitialUpdate(const std::string& modelSetting);
+
+    CMR5190Doc& Doc() { return doc_; }
+    ChannelTableModel& Model() { return *model_; }
+    ChannelTableView* GroupView(int group) { return views_[group - 1]; }
+    QPushButton* DetailButton(int row) { return details_[row - 1]; }
+
+    // Redraws every row and lays out the second group for the image.
+    void Reload();
+    void FocusCell(Cell cell);
+    Cell CurrentCell() const { return current_; }
+    int CurrentRow() const;
+    // Commits whatever cell is being edited, as losing the focus would.
+    void FinishEditing();
+
+public slots:
+    void OnNew();
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+    void OnModel();
+
+signals:
+    void TitleChanged();
+    void MenusChanged();
+    // Channel dialogs open on these; F10 and the ">>" buttons, Ctrl+E, Ctrl+F, Ctrl+Q.
+    void DetailRequested(int row);
+    void ChannelCopyRequested(int row);
+    void TxFrequencyRequested(int row);
+    void EncodeToneRequested(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildForm();
+    void UpdateDetailButtons();
+    void Navigate(ChannelTableView* view, bool forward);
+    void ShowWarnings(const FormWarnings& warnings);
+    bool HandleKey(QKeyEvent* key, bool dryRun);
+    void DeleteCurrent();
+    void InsertCurrent();
+    void GroupCopyCurrent();
+    void AfterLoad();
+
+    CMR5190Doc& doc_;
+    ChannelTableModel* model_;
+    ChannelDelegate* delegate_;
+    std::array<ChannelTableView*, 2> views_{};
+    std::array<QPushButton*, kFormRows> details_{};
+    QLabel* group2Caption_ = nullptr;
+    QFrame* separator2_ = nullptr;
+    Cell current_{1, Column::Rx};
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,235 @@
+#include "gui/CMainFrame.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <ctime>
+
+#include "core/app/MenuRules.h"
+#include "core/app/ProgramState.h"
+#include "core/app/StatusClock.h"
+#include "core/app/WindowTitle.h"
+#include "gui/CMR5190Doc.h"
+#include "gui/CMR5190View.h"
+#include "gui/CSplashWindow.h"
+#include "gui/MessageService.h"
+#include "gui/Texts.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr int kMenuTextIds[] = {3002001, 3002015, 3002019, 3002035, 3002055, 3002045, 3002049};
+constexpr int kCloseQuestion = 3003021;
+constexpr int kCloseCaption = 1001047;
+constexpr int kClockMs = 10000;
+constexpr int kAlignmentText = 3019123;
+
+enum MenuPos { File, ModelMenu, Edit, Program, Tools, Setup, Help };
+
+// Tool tips of the toolbar buttons, by command.
+const std::map<int, int> kToolTips = {{cmd::New, 1006001},  {cmd::Open, 1006003},
+                                      {cmd::Save, 1006005}, {cmd::Print, 1006007},
+                                      {cmd::Read, 1006009}, {cmd::Write, 1006011}};
+}  // namespace
+
+CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), view_(new CMR5190View(doc, this)) {
+    setCentralWidget(view_);
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    resize(800, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    connect(view_, &CMR5190View::TitleChanged, this, &CMainFrame::RefreshTitle);
+    connect(view_, &CMR5190View::MenusChanged, this, &CMainFrame::UpdateMenus);
+}
+
+std::vector<CMainFrame::Command> CMainFrame::Commands() {
+    using K = QKeySequence;
+    auto slot = [this](void (CMR5190View::*f)()) { return [this, f] { (view_->*f)(); }; };
+    return {
+        {cmd::New, File, 3002003, K("Ctrl+N"), slot(&CMR5190View::OnNew)},
+        {cmd::Open, File, 3002005, K("Ctrl+O"), slot(&CMR5190View::OnOpen)},
+        {cmd::Save, File, 3002007, K("Ctrl+S"), slot(&CMR5190View::OnSave)},
+        {cmd::SaveAs, File, 3002009, {}, slot(&CMR5190View::OnSaveAs)},
+        {0, File, 0, {}, nullptr},
+        {cmd::Print, File, 3002011, K("Ctrl+P"), nullptr},
+        {0, File, 0, {}, nullptr},
+        {cmd::Exit, File, 3002013, {}, [this] { OnExit(); }},
+        {cmd::Model, ModelMenu, 3002017, {}, slot(&CMR5190View::OnModel)},
+        {cmd::OptionalFeatures, Edit, 3002021, {}, nullptr},
+        {cmd::Key, Edit, 3002023, {}, nullptr},
+        {cmd::Scan, Edit, 3002025, {}, nullptr},
+        {cmd::Dtmf, Edit, 3002027, {}, nullptr},
+        {cmd::Telvar, Edit, 3019113, {}, nullptr},
+        {cmd::Emergency, Edit, 3002029, {}, nullptr},
+        {cmd::TestFrequency, Edit, 3002031, {}, nullptr},
+        {cmd::EmbeddedMessage, Edit, 3002033, {}, nullptr},
+        {cmd::FunctionPort, Edit, 3019115, {}, nullptr},
+        {cmd::SmarTrunkSettings, Edit, 3019117, {}, nullptr},
+        {cmd::ServiceSettings, Edit, 3002119, {}, nullptr},
+        {cmd::Read, Program, 3002037, K("Ctrl+R"), nullptr},
+        {cmd::Write, Program, 3002039, K("Ctrl+W"), nullptr},
+        {cmd::TestMode, Program, 3002041, K("Ctrl+T"), nullptr},
+        {cmd::MemoryMap, Program, 3002043, K("Ctrl+M"), nullptr},
+        {cmd::BoardRead, Program, 3019119, K("Ctrl+K"), nullptr},
+        {cmd::BoardWrite, Program, 3019121, K("Ctrl+B"), nullptr},
+        {cmd::BoardAlignment, Program, kAlignmentText, K("Ctrl+A"), nullptr},
+        {cmd::RadioInformation, Tools, 3002057, {}, nullptr},
+        {cmd::Port, Setup, 3002047, {}, nullptr},
+        {cmd::HelpTopics, Help, 3002051, {}, nullptr},
+        {cmd::About, Help, 3002053, {}, nullptr},
+    };
+}
+
+void CMainFrame::BuildMenus() {
+    for (int i = 0; i < static_cast<int>(std::size(kMenuTextIds)); ++i) {
+        QMenu* menu = menuBar()->addMenu(QString());
+        menu->setObjectName(QString("menu%1").arg(i));
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnMenuOpening);
+        menus_.push_back(menu);
+    }
+    for (const Command& c : Commands()) {
+        if (c.id == 0) {
+            menus_[c.menu]->addSeparator();
+            continue;
+        }
+        QAction* action = menus_[c.menu]->addAction(QString());
+        action->setObjectName(QString::number(c.id));
+        action->setData(c.textId);
+        action->setShortcut(c.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(static_cast<bool>(c.handler));
+        if (c.handler) connect(action, &QAction::triggered, this, c.handler);
+        actions_[c.id] = action;
+    }
+}
+
+void CMainFrame::BuildToolBar() {
+    QToolBar* bar = addToolBar(QString());
+    bar->setObjectName("toolbar");
+    bar->setMovable(false);
+    const std::pair<int, QStyle::StandardPixmap> buttons[] = {
+        {cmd::New, QStyle::SP_FileIcon},
+        {cmd::Open, QStyle::SP_DialogOpenButton},
+        {cmd::Save, QStyle::SP_DialogSaveButton},
+        {cmd::Print, QStyle::SP_FileDialogDetailedView},
+        {0, {}},
+        {cmd::Read, QStyle::SP_ArrowDown},
+        {cmd::Write, QStyle::SP_ArrowUp},
+        {0, {}},
+    };
+    for (const auto& [id, icon] : buttons) {
+        if (id == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* action = actions_.at(id);
+        action->setIcon(style()->standardIcon(icon));
+        bar->addAction(action);
+    }
+}
+
+void CMainFrame::BuildStatusBar() {
+    date_ = new QLabel(this);
+    date_->setObjectName("datePane");
+    time_ = new QLabel(this);
+    time_->setObjectName("timePane");
+    statusBar()->addPermanentWidget(date_);
+    statusBar()->addPermanentWidget(time_);
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateClock);
+    timer->start(kClockMs);
+    UpdateClock();
+}
+
+void CMainFrame::UpdateClock() {
+    const std::time_t now = std::time(nullptr);
+    date_->setText(Qs(DatePaneText(now)));
+    // A label would trim the blank; keep it visible by drawing the text as it is.
+    time_->setText(Qs(TimePaneText(now)).replace(' ', QChar::Nbsp));
+    for (QLabel* pane : {date_, time_})
+        pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + 8);
+}
+
+QAction* CMainFrame::Action(int command) const {
+    const auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::SetMenuTexts() {
+    for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i]->setTitle(Tr(kMenuTextIds[i]));
+    for (const auto& [id, action] : actions_) {
+        action->setText(Tr(action->data().toInt()));
+        if (const auto tip = kToolTips.find(id); tip != kToolTips.end())
+            action->setToolTip(TrStripped(tip->second));
+    }
+    actions_.at(cmd::ServiceSettings)->setVisible(State().serviceMode);
+    actions_.at(cmd::MemoryMap)->setVisible(!State().restrictedVariant);
+    UpdateMenus();
+}
+
+void CMainFrame::RefreshTitle() {
+    setWindowTitle(Qs(BuildWindowTitle(doc_.Image(), doc_.FileName().toStdString())));
+}
+
+void CMainFrame::UpdateMenus() {
+    const bool trunking = TrunkingBoardFitted(doc_.Image());
+    for (int id : {cmd::SmarTrunkSettings, cmd::BoardRead, cmd::BoardWrite, cmd::BoardAlignment})
+        actions_.at(id)->setVisible(trunking);
+    UpdateSignallingEntries();
+}
+
+void CMainFrame::UpdateSignallingEntries() {
+    const bool on = SignallingEntriesEnabled(doc_.Image());
+    actions_.at(cmd::Telvar)->setEnabled(on);
+    actions_.at(cmd::FunctionPort)->setEnabled(on);
+}
+
+void CMainFrame::OnMenuOpening() {
+    if (!State().serviceMode) return;
+    const bool service = ServiceEntryShown(doc_.Image(), true);
+    actions_.at(cmd::ServiceSettings)->setVisible(service);
+    UpdateSignallingEntries();
+    QAction* alignment = actions_.at(cmd::BoardAlignment);
+    alignment->setText(service ? QString(kAlignmentServiceText) : Tr(kAlignmentText));
+    for (int id : {cmd::SmarTrunkSettings, cmd::BoardRead, cmd::BoardWrite})
+        actions_.at(id)->setText(Tr(actions_.at(id)->data().toInt()));
+}
+
+void CMainFrame::ShowSplash() {
+    splash_ = new CSplashWindow;
+    splash_->show();
+}
+
+bool CMainFrame::AskClose() {
+    return MessageService::Show(this, {Tr(kCloseQuestion), Tr(kCloseCaption), QMessageBox::Question,
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) ==
+           QMessageBox::Yes;
+}
+
+void CMainFrame::OnExit() {
+    view_->FinishEditing();
+    if (!AskClose()) return;
+    closeConfirmed_ = true;
+    close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!closeConfirmed_ && !AskClose()) {
+        event->ignore();
+        return;
+    }
+    closeConfirmed_ = false;
+    event->accept();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,89 @@
+// Renders the main window and the file and model dialogs into PNG files for review.
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/model/DataFile.h"
+#include "core/model/Frequency.h"
+#include "gui/CCustomFileDlg.h"
+#include "gui/CMR5190Doc.h"
+#include "gui/CMR5190View.h"
+#include "gui/CMainFrame.h"
+#include "gui/CModelDlg.h"
+#include "gui/CTarnwickApp.h"
+
+using namespace tarnwick;
+
+namespace {
+
+bool Save(QWidget& w, const QDir& dir, const QString& name) {
+    w.adjustSize();
+    QApplication::processEvents();
+    const bool ok = w.grab().save(dir.filePath(name));
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(dir.filePath(name)));
+    return ok;
+}
+
+void Identity(CMR5190Doc& doc, const char* code, std::uint8_t band, std::uint8_t key) {
+    doc.Image().SetModelCode(code);
+    doc.Image()[off::BandByte] = band;
+    doc.Image()[off::KeyFunction1] = key;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? argv[1] : ".");
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    CTarnwickApp tarnwick({}, {false});
+    if (!tarnwick.InitInstance()) return tarnwick.ExitCode();
+    CMainFrame& frame = *tarnwick.MainFrame();
+    CMR5190Doc& doc = tarnwick.Doc();
+    bool ok = true;
+
+    Identity(doc, "RA100", 0x11, 6);
+    doc.NewConfiguration();
+    ChannelRecord ch = doc.Image().Channel(1);
+    StoreRxFrequency(ch, "146.5", 1, 1);
+    StoreTxFrequency(ch, "146.5", 1, 1);
+    frame.View()->Reload();
+    frame.RefreshTitle();
+    ok &= frame.grab().save(out.filePath("main-four-rows.png"));
+
+    Identity(doc, "RB180", 0x31, 11);
+    doc.NewConfiguration();
+    for (int n : {1, 2, 5}) {
+        ChannelRecord rec = doc.Image().Channel(n);
+        StoreRxFrequency(rec, QString("45%1.125").arg(n).toStdString(), 3, 1);
+        StoreTxFrequency(rec, QString("45%1.125").arg(n).toStdString(), 3, 1);
+    }
+    frame.View()->Reload();
+    frame.RefreshTitle();
+    ok &= frame.grab().save(out.filePath("main-eight-rows.png"));
+
+    CModelDlg model(doc, &frame);
+    ok &= Save(model, out, "model-dialog.png");
+    model.reject();
+
+    QTemporaryDir files;
+    ConfigImage image = doc.Image();
+    const char line1[] = "TARNWICK FLEET 7";
+    const char line2[] = "SERVICE 0123";
+    std::copy(line1, line1 + sizeof line1 - 1, image.Raw().begin() + off::MessageLine1);
+    std::copy(line2, line2 + sizeof line2 - 1, image.Raw().begin() + off::MessageLine2);
+    const QString file = QDir(files.path()).filePath("fleet.dat");
+    WriteDataFile(file.toStdString(), image);
+    CCustomFileDlg open(&frame, QFileDialog::AcceptOpen, files.path(), "*.dat");
+    open.resize(760, 520);
+    open.show();
+    open.ShowPreview(file);
+    QApplication::processEvents();
+    ok &= open.grab().save(out.filePath("open-dialog.png"));
+    if (QWidget* panel = open.findChild<QWidget*>("1207panel"))
+        ok &= panel->grab().save(out.filePath("open-preview-panel.png"));
+    std::printf("screenshots in %s: %s\n", qPrintable(out.absolutePath()), ok ? "ok" : "FAILED");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,111 @@
+// The document commands of the form: New, Open, Save, Save As and Model.
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/app/ProgramState.h"
+#include "core/model/DataFile.h"
+#include "core/model/PostLoadCheck.h"
+#include "gui/CCustomFileDlg.h"
+#include "gui/CMR5190Doc.h"
+#include "gui/CMR5190View.h"
+#include "gui/CModelDlg.h"
+#include "gui/MessageService.h"
+#include "gui/Texts.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr int kNewQuestion = 3003011;
+constexpr int kNewCaption = 1001021;
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// A save that failed is said out loud; the previous file stays as it was.
+void ReportWriteFailure(QWidget* parent, const QString& path) {
+    MessageService::Show(
+        parent,
+        {QString("Cannot write the file\n%1").arg(QDir::toNativeSeparators(path)),
+         Tr(txt::FileErrorCaption), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+}
+}  // namespace
+
+void CMR5190View::OnNew() {
+    FinishEditing();
+    if (!AskOkCancel(this, Tr(kNewQuestion), kNewCaption, QMessageBox::Warning)) return;
+    doc_.NewConfiguration();
+    State().smarTrunkInUse = false;
+    AfterLoad();
+}
+
+void CMR5190View::OnOpen() {
+    FinishEditing();
+    const QString path = CCustomFileDlg::AskOpenPath(this, doc_.DataFolder());
+    if (path.isEmpty()) return;
+    switch (ReadDataFile(LocalPath(path), State().serviceMode, doc_.Image())) {
+        case ReadStatus::CannotOpen:
+            return;
+        case ReadStatus::NotConfiguration:
+            ShowMessage(this, txt::FileNotConfiguration, txt::FileErrorCaption,
+                        QMessageBox::Critical);
+            return;
+        case ReadStatus::NotAllowed:
+            ShowMessage(this, txt::FileNotAllowed, txt::FileErrorCaption, QMessageBox::Critical);
+            return;
+        case ReadStatus::Ok:
+            break;
+    }
+    doc_.SetFile(path);
+    const bool changed = PostLoadCheck(doc_.Image(), State().restrictedVariant);
+    Reload();
+    emit TitleChanged();
+    if (changed)
+        MessageService::Show(
+            this,
+            {Tr(txt::RestrictedWideCleared) + Tr(txt::RestrictedWideClearedMore),
+             Tr(txt::WarningCaption), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
+    emit MenusChanged();
+    FocusCell({1, Column::Rx});
+}
+
+void CMR5190View::OnSave() {
+    FinishEditing();
+    const QDir folder(doc_.DataFolder());
+    // Without its folder the file goes to the current folder, under its name.
+    const QString path = folder.exists() ? folder.filePath(doc_.FileName()) : doc_.FileName();
+    if (QFileInfo::exists(path) &&
+        !AskOkCancel(this, Tr(txt::FileOverwriteQuestion) + doc_.FileName(),
+                     txt::FileOverwriteCaption, QMessageBox::Warning))
+        return;
+    if (!WriteDataFile(LocalPath(path), doc_.Image())) ReportWriteFailure(this, path);
+}
+
+void CMR5190View::OnSaveAs() {
+    FinishEditing();
+    const QString path = CCustomFileDlg::AskSavePath(this, doc_.DataFolder(), doc_.FileName());
+    if (path.isEmpty()) return;
+    if (!WriteDataFile(LocalPath(path), doc_.Image())) {
+        ReportWriteFailure(this, path);
+        return;
+    }
+    doc_.SetFile(path);
+    emit TitleChanged();
+}
+
+void CMR5190View::OnModel() {
+    FinishEditing();
+    CModelDlg dialog(doc_, this);
+    MessageService::Run(dialog);
+    if (dialog.result() != QDialog::Accepted || !dialog.IdentityChanged()) {
+        Reload();
+        return;
+    }
+    ConvertAfterModelChange(doc_.Image(), dialog.ClearTestArea());
+    doc_.SetNewFileName();
+    Reload();
+    emit TitleChanged();
+    FocusCell({1, Column::Rx});
+}
+
+}  // namespace tarnwick
