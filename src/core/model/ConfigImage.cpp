@@ -8,7 +8,9 @@ void ConfigImage::Fill(std::size_t from, std::size_t to, std::uint8_t value) {
     std::fill(bytes_.begin() + from, bytes_.begin() + to, value);
 }
 
-std::string ConfigImage::ModelCode() const { return ImageModelCode(*this); }
+std::string ConfigImage::ModelCode() const {
+    return ImageModelCode(*this);
+}
 
 void ConfigImage::SetModelCode(const std::string& code) {
     for (std::size_t i = 0; i < 5; ++i)

@@ -30,7 +30,9 @@ int BandEntryFor(int model, int band, int variant) {
     return -1;
 }
 
-bool IsFirstGenerationCode(const std::string& code) { return code == "RA100" || code == "RB100"; }
+bool IsFirstGenerationCode(const std::string& code) {
+    return code == "RA100" || code == "RB100";
+}
 }  // namespace
 
 Family& ModelSelection::FamilyState() {
@@ -55,7 +57,8 @@ void ModelSelection::FillBandList() {
     const bool otherFamily = familyA ? band >= 3 : band <= 2;
     if (otherFamily) {
         bandIndex_ = 0;
-        image_[off::BandByte] = static_cast<std::uint8_t>(((familyA ? 1 : 3) << 4) | image_.VariantCode());
+        image_[off::BandByte] =
+            static_cast<std::uint8_t>(((familyA ? 1 : 3) << 4) | image_.VariantCode());
         return;
     }
     bandIndex_ = BandEntryFor(modelIndex_, band, image_.VariantCode());
@@ -67,10 +70,18 @@ void ModelSelection::ChooseModel(int index) {
     const std::uint8_t was = image_.BandByte();
     std::uint8_t band = 0;
     switch (index) {
-        case 0: band = was == 0x11 ? 0x11 : 0x21; break;
-        case 1: band = 0x11; break;
-        case 2: band = was == 0x31 ? 0x31 : 0x51; break;
-        case 3: band = 0x31; break;
+        case 0:
+            band = was == 0x11 ? 0x11 : 0x21;
+            break;
+        case 1:
+            band = 0x11;
+            break;
+        case 2:
+            band = was == 0x31 ? 0x31 : 0x51;
+            break;
+        case 3:
+            band = 0x31;
+            break;
     }
     image_.SetModelCode(model.code);
     image_[off::BandByte] = band;
@@ -88,8 +99,8 @@ void ModelSelection::ChooseBand(int index) {
 
 void ModelSelection::SetServiceBox(bool checked) {
     if (!serviceMode_) return;
-    image_[off::Flags] = checked ? (image_[off::Flags] & ~kCapabilityBit)
-                                 : (image_[off::Flags] | kCapabilityBit);
+    image_[off::Flags] =
+        checked ? (image_[off::Flags] & ~kCapabilityBit) : (image_[off::Flags] | kCapabilityBit);
 }
 
 void ModelSelection::ResetFunctionPortAndTrunking() {
@@ -108,11 +119,12 @@ std::optional<ModelSelection::Question> ModelSelection::Ok() {
         identityChanged_ = identityChanged_ || image_[o] != before[o];
     const int oldBand = before.BandCode(), newBand = image_.BandCode();
     const int oldVar = before.VariantCode(), newVar = image_.VariantCode();
-    clearTestArea_ = oldBand != newBand ||
-                     (oldBand == 4 && newBand == 4 &&
-                      ((oldVar == 1 && newVar == 0) || (oldVar == 0 && newVar == 1)));
+    clearTestArea_ =
+        oldBand != newBand || (oldBand == 4 && newBand == 4 &&
+                               ((oldVar == 1 && newVar == 0) || (oldVar == 0 && newVar == 1)));
     const std::string oldCode = before.ModelCode();
-    keysReset_ = oldCode != "RA180" && oldCode != "RB180" && IsFirstGenerationCode(image_.ModelCode());
+    keysReset_ =
+        oldCode != "RA180" && oldCode != "RB180" && IsFirstGenerationCode(image_.ModelCode());
 
     if (!image_.CapabilityBit()) ResetFunctionPortAndTrunking();
     if (!identityChanged_) return std::nullopt;
@@ -129,9 +141,13 @@ void ModelSelection::Confirm() {
     image_[off::DataChannel] = 0;
 }
 
-void ModelSelection::Decline() { identityChanged_ = false; }
+void ModelSelection::Decline() {
+    identityChanged_ = false;
+}
 
-void ModelSelection::Cancel() { snapshot_.Restore(image_); }
+void ModelSelection::Cancel() {
+    snapshot_.Restore(image_);
+}
 
 void ConvertAfterModelChange(ConfigImage& image, bool clearTestArea) {
     for (int n = 1; n <= static_cast<int>(kChannelCount); ++n) {

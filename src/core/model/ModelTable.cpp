@@ -20,18 +20,28 @@ int ModelIndex(const std::string& code) {
 
 const std::vector<BandEntry>& BandEntries(int modelIndex) {
     static const std::vector<BandEntry> lists[4] = {
-        {{0x21, 3005005, 3019099}, {0x11, 3005007, 3005017}, {0x20, 3005005, 3019103},
+        {{0x21, 3005005, 3019099},
+         {0x11, 3005007, 3005017},
+         {0x20, 3005005, 3019103},
          {0x10, 3005007, 3005021}},
         {{0x11, 3005007, 3005017}, {0x23, 3005005, 3019101}, {0x13, 3005007, 3005019}},
-        {{0x51, 3005009, 3019105}, {0x31, 3005011, 3005017}, {0x41, 3005015, 3019099},
-         {0x50, 3005009, 3019109}, {0x30, 3005011, 3005021}, {0x40, 3005013, 3019103}},
-        {{0x51, 3005009, 3019105}, {0x31, 3005011, 3005017}, {0x53, 3005009, 3019107},
+        {{0x51, 3005009, 3019105},
+         {0x31, 3005011, 3005017},
+         {0x41, 3005015, 3019099},
+         {0x50, 3005009, 3019109},
+         {0x30, 3005011, 3005021},
+         {0x40, 3005013, 3019103}},
+        {{0x51, 3005009, 3019105},
+         {0x31, 3005011, 3005017},
+         {0x53, 3005009, 3019107},
          {0x33, 3005011, 3005019}},
     };
     static const std::vector<BandEntry> none;
     return modelIndex >= 0 && modelIndex < 4 ? lists[modelIndex] : none;
 }
 
-bool IsBlankRadioCode(const std::string& code) { return code == "RC100" || code == "RC101"; }
+bool IsBlankRadioCode(const std::string& code) {
+    return code == "RC100" || code == "RC101";
+}
 
 }  // namespace tarnwick

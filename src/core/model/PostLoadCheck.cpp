@@ -31,7 +31,8 @@ bool WideForbidden(std::uint32_t rx, std::uint32_t tx) {
 bool PostLoadCheck(ConfigImage& image, bool restrictedVariant) {
     if (!restrictedVariant) return false;
     bool changed = false;
-    for (int n = 1; n <= static_cast<int>(kChannelCount); ++n) CheckRecord(image.Channel(n), changed);
+    for (int n = 1; n <= static_cast<int>(kChannelCount); ++n)
+        CheckRecord(image.Channel(n), changed);
     for (int g = 1; g <= kTrunkGroups; ++g)
         for (int e = 1; e <= kTrunkEntries; ++e) CheckRecord(image.TrunkEntry(g, e), changed);
     return changed;

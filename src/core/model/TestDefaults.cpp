@@ -13,7 +13,8 @@ struct TestPair {
 using TestRecords = std::array<TestPair, 6>;
 
 constexpr TestPair P(double rx, double tx) {
-    return {static_cast<std::uint32_t>(rx * 100000 + 0.5), static_cast<std::uint32_t>(tx * 100000 + 0.5)};
+    return {static_cast<std::uint32_t>(rx * 100000 + 0.5),
+            static_cast<std::uint32_t>(tx * 100000 + 0.5)};
 }
 
 constexpr TestRecords kBand1 = {P(160.05, 160.10), P(146.05, 146.10), P(173.95, 173.90),
@@ -31,12 +32,18 @@ constexpr TestRecords kBand5 = {P(415.05, 415.10), P(400.05, 400.10), P(429.95, 
 
 const TestRecords* RecordsFor(int band, int variant) {
     switch (band) {
-        case 1: return &kBand1;
-        case 2: return &kBand2;
-        case 3: return &kBand3;
-        case 4: return variant == 1 ? &kBand4Variant1 : variant == 0 ? &kBand4Variant0 : nullptr;
-        case 5: return &kBand5;
-        default: return nullptr;
+        case 1:
+            return &kBand1;
+        case 2:
+            return &kBand2;
+        case 3:
+            return &kBand3;
+        case 4:
+            return variant == 1 ? &kBand4Variant1 : variant == 0 ? &kBand4Variant0 : nullptr;
+        case 5:
+            return &kBand5;
+        default:
+            return nullptr;
     }
 }
 }  // namespace

@@ -1,8 +1,7 @@
-#include "core/model/BlankImage.h"
-
 #include <gtest/gtest.h>
 
 #include "ModelTestSupport.h"
+#include "core/model/BlankImage.h"
 #include "core/model/Snapshot.h"
 
 namespace tarnwick {
@@ -27,7 +26,10 @@ TEST(BlankImage, KeepsIdentityAndWritesDefaults) {
     for (int n = 1; n <= 8; ++n)
         EXPECT_TRUE(std::equal(blank.begin(), blank.end(), img.Channel(n).Data())) << n;
 
-    struct Default { std::size_t offset; std::uint8_t value; };
+    struct Default {
+        std::size_t offset;
+        std::uint8_t value;
+    };
     for (auto d : {Default{0x0A5, 6}, Default{0x0E7, 200}, Default{0x1A7, 0}, Default{0x1C0, '0'},
                    Default{0x1E0, 210}, Default{0x1E1, 0}, Default{0x1FF, 10}, Default{0x244, 6},
                    Default{0x245, 255}, Default{0x257, 255}, Default{0x258, 0}, Default{0x3A3, 144},

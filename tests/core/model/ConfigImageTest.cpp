@@ -1,6 +1,6 @@
-#include "core/model/ConfigImage.h"
-
 #include <gtest/gtest.h>
+
+#include "core/model/ConfigImage.h"
 
 namespace tarnwick {
 namespace {
@@ -13,7 +13,11 @@ ConfigImage WithIdentity(const char* code, std::uint8_t band) {
 }
 
 TEST(ConfigImage, SecondGenerationGroup) {
-    struct Case { const char* code; std::uint8_t band; bool expected; };
+    struct Case {
+        const char* code;
+        std::uint8_t band;
+        bool expected;
+    };
     for (auto c : {Case{"RA100", 0x10, true}, Case{"RA100", 0x11, false}, Case{"RB100", 0x40, true},
                    Case{"RB100", 0x31, false}, Case{"RA180", 0x13, true}, Case{"RB180", 0x31, true},
                    Case{"RC100", 0x30, false}}) {

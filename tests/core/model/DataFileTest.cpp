@@ -1,12 +1,11 @@
-#include "core/model/DataFile.h"
-
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "core/model/DataFile.h"
 
 namespace tarnwick {
 namespace {
@@ -19,16 +18,15 @@ protected:
         dir_ = fs::temp_directory_path() / ("tarnwick-datafile-" + std::to_string(getpid()));
         fs::create_directories(dir_);
     }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
     std::string Write(const std::string& name, std::vector<std::uint8_t> bytes) {
         const std::string path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<char*>(bytes.data()), bytes.size());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<char*>(bytes.data()), bytes.size());
         return path;
     }
-    static std::vector<std::uint8_t> File(const char* magic, std::size_t size, std::uint8_t flags = 0x40) {
+    static std::vector<std::uint8_t> File(const char* magic, std::size_t size,
+                                          std::uint8_t flags = 0x40) {
         std::vector<std::uint8_t> b(size, 0x00);
         std::copy_n(magic, std::min<std::size_t>(6, size), b.begin());
         if (size > kFileHeaderSize + off::Flags) b[kFileHeaderSize + off::Flags] = flags;
@@ -38,7 +36,13 @@ protected:
 };
 
 TEST_F(DataFileTest, ReadRules) {
-    struct Case { const char* magic; std::size_t size; std::uint8_t flags; bool service; ReadStatus status; };
+    struct Case {
+        const char* magic;
+        std::size_t size;
+        std::uint8_t flags;
+        bool service;
+        ReadStatus status;
+    };
     for (auto c : {Case{"MT5190", 2064, 0x40, false, ReadStatus::Ok},
                    Case{"MR5190", 2064, 0x40, false, ReadStatus::Ok},
                    Case{"MT5190", 3000, 0x40, false, ReadStatus::Ok},
@@ -74,12 +78,12 @@ TEST_F(DataFileTest, SaveWritesHeaderAndRoundTrips) {
 }
 
 TEST_F(DataFileTest, FailedSaveKeepsPreviousFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-    const auto path = Write("keep.dat", File("MT5190", 2064));
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto path = Write("keep.dat", File("MT5190", 2064, 0x12));
+    fs::create_directory(path + ".tmp~");  // the temporary file cannot be made, even as root
     EXPECT_FALSE(WriteDataFile(path, ConfigImage{}));
-    fs::permissions(dir_, fs::perms::owner_all);
-    EXPECT_EQ(fs::file_size(path), 2064u);
+    ConfigImage img;
+    ASSERT_EQ(ReadDataFile(path, true, img), ReadStatus::Ok);
+    EXPECT_EQ(img[off::Flags], 0x12);
 }
 
 TEST_F(DataFileTest, SaveIntoMissingFolderFails) {
@@ -95,7 +99,8 @@ TEST_F(DataFileTest, PreviewLines) {
     bytes[817] = 'X';   // second line starts with 0xFF: nothing shown
     const auto path = Write("p.dat", bytes);
     EXPECT_EQ(PreviewLines(path), std::make_pair(std::string("HELO"), std::string()));
-    EXPECT_EQ(PreviewLines(Write("bad.dat", File("XX5190", 2064))), std::make_pair(std::string(), std::string()));
+    EXPECT_EQ(PreviewLines(Write("bad.dat", File("XX5190", 2064))),
+              std::make_pair(std::string(), std::string()));
 }
 
 }  // namespace

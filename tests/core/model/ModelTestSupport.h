@@ -4,7 +4,8 @@
 
 namespace tarnwick::test {
 
-inline ConfigImage ImageWithIdentity(const char* code, std::uint8_t band, std::uint8_t flags = 0x40) {
+inline ConfigImage ImageWithIdentity(const char* code, std::uint8_t band,
+                                     std::uint8_t flags = 0x40) {
     ConfigImage img;
     img.SetModelCode(code);
     img[off::BandByte] = band;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/model/ConfigImage.h"
+
+namespace tarnwick::cli {
+
+// The text of a language id.
+std::string T(int id);
+// One line on stderr: the text of `id`, then `extra`.
+void Say(int id, const std::string& extra = {});
+
+// Loads a data file as the application's Open does (service mode off); prints the
+// refusal and returns false when it cannot be used.
+bool LoadImageFile(const std::string& path, ConfigImage& image);
+// Saves as the application does; prints the failure naming the file.
+bool SaveImageFile(const std::string& path, const ConfigImage& image);
+
+// Channels the image's model has: 8 for the second generation, else 4.
+int ChannelCountOf(const ConfigImage& image);
+
+}  // namespace tarnwick::cli
