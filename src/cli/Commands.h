@@ -7,11 +7,11 @@ namespace tarnwick::cli {
 // Exit statuses of tarnwick-cli; listed in --help.
 enum ExitStatus : int {
     kExitOk = 0,
-    kExitLanguage = 1,   // language files missing or damaged
-    kExitUsage = 2,      // bad arguments
-    kExitFile = 3,       // a file could not be read, was refused, or could not be written
-    kExitInput = 4,      // refused input (CSV rows, values)
-    kExitRadio = 5,      // the radio conversation failed or was cancelled
+    kExitLanguage = 1,  // language files missing or damaged
+    kExitUsage = 2,     // bad arguments
+    kExitFile = 3,      // a file could not be read, was refused, or could not be written
+    kExitInput = 4,     // refused input (CSV rows, values)
+    kExitRadio = 5,     // the radio conversation failed or was cancelled
 };
 
 // Each verb registers its subcommand and sets the exit status through `status`.
