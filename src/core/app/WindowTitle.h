@@ -3,12 +3,11 @@
 #include <string>
 
 #include "core/model/ConfigImage.h"
+#include "core/text/TextIds.h"
 
 namespace tarnwick {
 
 namespace txt {
-constexpr int ProgramTitle = 3001001;
-constexpr int NewFileName = 3001003;
 constexpr int TitleFileLabel = 3018005;
 }  // namespace txt
 

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "core/model/ConfigImage.h"
+#include "core/text/TextIds.h"
 
 namespace tarnwick {
-
-namespace txt {
-constexpr int NoTone = 1001023;
-}  // namespace txt
 
 // Tone words sit low byte first: decode tone at bytes 8-9, encode tone at 10-11.
 // FF FF is no tone; a high byte with bit 5 clear holds a CTCSS frequency in tenths of a
