@@ -41,7 +41,10 @@ void CRadioTransfer::WaitForBytes(std::size_t count) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timing_.replyTimeoutMs);
     for (;;) {
         const int waiting = port_.BytesWaiting();
-        if (waiting == static_cast<int>(count) && !port_.WaitForInput(timing_.quietMs)) {
+        // A surplus after a one-byte acknowledgement is cleared by the next command's purge;
+        // only frames are held back to see whether more follows.
+        if (waiting == static_cast<int>(count) &&
+            (count == 1 || !port_.WaitForInput(timing_.quietMs))) {
             status_.replyReady = true;
             return;
         }

@@ -1,0 +1,152 @@
+// Reads and writes a 2,048-byte radio through tarnwick-sim at 9600 baud and compares the time
+// taken with what the wire and the prescribed pauses allow.
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "core/link/CCommPort.h"
+#include "core/link/CRadioTransfer.h"
+
+using namespace tarnwick;
+using namespace tarnwick::link;
+
+namespace {
+
+// Counts the bytes that cross the line in either direction.
+class CountingPort : public LinkPort {
+public:
+    explicit CountingPort(LinkPort& inner) : inner_(inner) {}
+    bool SetOpen(bool wanted) override { return inner_.SetOpen(wanted); }
+    bool IsOpen() const override { return inner_.IsOpen(); }
+    void PurgeInput() override { inner_.PurgeInput(); }
+    bool Write(const std::uint8_t* b, std::size_t n) override {
+        bytes += n;
+        return inner_.Write(b, n);
+    }
+    bool Read(std::uint8_t* b, std::size_t n) override {
+        bytes += n;
+        return inner_.Read(b, n);
+    }
+    int BytesWaiting() override { return inner_.BytesWaiting(); }
+    bool WaitForInput(int ms) override { return inner_.WaitForInput(ms); }
+
+    std::size_t bytes = 0;
+
+private:
+    LinkPort& inner_;
+};
+
+class QuietUi : public LinkUi {
+public:
+    Answer Ask(const Message& m) override {
+        if (m.buttons == Buttons::RetryCancel) ++errors;
+        return m.buttons == Buttons::RetryCancel ? Answer::Cancel : Answer::Ok;
+    }
+    bool AskPassword(const std::function<bool(const std::string&)>&, const std::string&,
+                     const std::string&) override {
+        return false;
+    }
+    void ProgressBegin(int, int) override {}
+    void ProgressSet(int) override {}
+    void ProgressEnd() override {}
+    int errors = 0;
+};
+
+struct Sim {
+    pid_t pid = -1;
+    std::string pty;
+};
+
+Sim StartSim() {
+    Sim sim;
+    int fds[2];
+    if (pipe(fds) != 0) return sim;
+    sim.pid = fork();
+    if (sim.pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        const std::string path = std::string(TARNWICK_BIN_DIR) + "/tarnwick-sim";
+        execl(path.c_str(), path.c_str(), "--baud", "9600", "--memory", "2048",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') sim.pty += c;
+    close(fds[0]);
+    return sim;
+}
+
+// What pacing byte by byte with sleeps costs on this machine (the simulator paces its line
+// the same way), so the program's own share can be told apart from the scheduler's.
+double PacedFloor(std::size_t bytes, double pausesMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto byteTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(11.0 / 9600.0));
+    const auto start = Clock::now();
+    auto wireFree = start;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        wireFree = std::max(Clock::now(), wireFree) + byteTime;
+        std::this_thread::sleep_until(wireFree);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() + pausesMs / 1000.0;
+}
+
+void Report(const char* what, double seconds, std::size_t bytes, double pausesMs) {
+    const double limit = bytes * 11.0 / 9600.0 + pausesMs / 1000.0;
+    const double floor = PacedFloor(bytes, pausesMs);
+    fmt::print(
+        "{:<6} {:>5} bytes  elapsed {:.3f} s  wire limit {:.3f} s  ratio {:.3f}  "
+        "(paced floor here {:.3f} s, ratio to it {:.3f})\n",
+        what, bytes, seconds, limit, seconds / limit, floor, seconds / floor);
+}
+
+}  // namespace
+
+int main() {
+    const Sim sim = StartSim();
+    if (sim.pty.empty()) {
+        std::fprintf(stderr, "tarnwick-sim did not start\n");
+        return 1;
+    }
+    CCommPort serial;
+    serial.SetDevicePath(sim.pty);
+    CountingPort port(serial);
+    QuietUi ui;
+    CRadioTransfer link(port, ui);
+    using Clock = std::chrono::steady_clock;
+    const LinkTiming timing;
+    int status = 0;
+
+    link.Status().reading = true;
+    auto start = Clock::now();
+    const bool readOk = link.ReadTransfer();
+    const double readSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (readOk && link.Status().largeMemory)
+        Report("read", readSeconds, port.bytes, timing.openPauseMs + timing.endPauseMs);
+    else
+        status = 1, std::fprintf(stderr, "read failed\n");
+
+    ConfigImage image;
+    image.Raw() = link.ReadData();
+    port.bytes = 0;
+    start = Clock::now();
+    const bool writeOk = link.WriteTransfer(image);
+    const double writeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (writeOk)
+        Report("write", writeSeconds, port.bytes, timing.openPauseMs);
+    else
+        status = 1, std::fprintf(stderr, "write failed\n");
+    if (ui.errors) fmt::print("communication errors: {}\n", ui.errors);
+
+    kill(sim.pid, SIGTERM);
+    waitpid(sim.pid, nullptr, 0);
+    return status;
+}

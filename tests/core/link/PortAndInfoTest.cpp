@@ -1,0 +1,110 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "ScriptedLink.h"
+#include "core/link/CCommPort.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/PortChoice.h"
+#include "core/link/RadioInfoView.h"
+
+namespace tarnwick::link::test {
+namespace {
+
+TEST(CommPort, SettingsWithoutADevice) {
+    CCommPort port;
+    EXPECT_EQ(port.BytesWaiting(), -1);
+    EXPECT_TRUE(port.SetDefinition("9600, N, 8, 2"));
+    EXPECT_EQ(port.Definition(), "9600,N,8,2");
+    EXPECT_TRUE(port.SetPortNumber(0));
+    EXPECT_EQ(port.PortNumber(), 1);
+    EXPECT_TRUE(ApplyPortChoice(port, "COM12"));
+    EXPECT_EQ(port.PortNumber(), 12);
+    EXPECT_EQ(port.DeviceName(), "/dev/ttyS11");
+    EXPECT_TRUE(ApplyPortChoice(port, "/dev/ttyUSB0"));
+    EXPECT_EQ(port.DeviceName(), "/dev/ttyUSB0");
+    EXPECT_FALSE(ApplyPortChoice(port, "COM0"));
+    LineSettings line;
+    EXPECT_TRUE(ParseDefinition("9600,N,8,2", line));
+    EXPECT_EQ(line.stopBits, 2);
+    EXPECT_FALSE(ParseDefinition("9600,X,8,2", line));
+}
+
+// A pseudo-terminal has no modem lines; the port opens on it all the same and keeps the
+// 1000 ms limit on a read that does not complete.
+TEST(CommPort, WorksOverAPseudoTerminal) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    CCommPort port;
+    port.SetDevicePath(ptsname(master));
+    ASSERT_TRUE(port.SetOpen(true));
+    ASSERT_TRUE(port.WriteString("PROGRAM"));
+    char got[8] = {};
+    ASSERT_EQ(read(master, got, 7), 7);
+    EXPECT_STREQ(got, "PROGRAM");
+    ASSERT_EQ(write(master, "\x06\x06", 2), 2);
+    EXPECT_TRUE(port.WaitForInput(500) || port.BytesWaiting() == 2);
+    while (port.BytesWaiting() < 2 && port.WaitForInput(100)) {
+    }
+    EXPECT_EQ(port.BytesWaiting(), 2);
+    std::uint8_t buf[4];
+    EXPECT_FALSE(port.Read(buf, 3));  // only two bytes within the limit
+    port.SetReadTimeout(50);
+    ASSERT_EQ(write(master, "\x06", 1), 1);
+    port.WriteByte(0x05);  // purges the waiting byte first
+    EXPECT_EQ(port.BytesWaiting(), 0);
+    EXPECT_TRUE(port.SetOpen(false));
+    close(master);
+}
+
+TEST(RadioInfo, RequestAndReply) {
+    ScriptedPort port;
+    ScriptedUi ui;
+    CRadioTransfer link{port, ui, kFast};
+    Bytes reply{'N'};
+    const std::string text = "ABC-123 XYZ/0001";
+    reply.insert(reply.end(), text.begin(), text.end());
+    const std::string identity = "RB100A12";
+    reply.insert(reply.end(), identity.begin(), identity.end());
+    port.Add(Program());
+    port.Add(Identity("RB100", 0x41));
+    port.Add(B("NRK"), reply);
+    port.Add(kAck, kAck);
+    port.Add(Bytes{'E'});
+    RadioInfoReply info;
+    ASSERT_TRUE(link.RadioInformation(info));
+    EXPECT_TRUE(port.Finished() && port.unexpected.empty());
+    EXPECT_EQ(info.identity, identity);
+    const RadioInfoView view = DescribeRadioInfo(info, "000000");
+    EXPECT_EQ(view.model, "XR-B100");
+    EXPECT_EQ(view.information, "ABC-123 XYZ 0001");
+    EXPECT_EQ(DescribeRadioInfo(info, "000044").information, "XYZ 0001");
+    info.text[15] = 0xFF;
+    EXPECT_EQ(DescribeRadioInfo(info, "000000").information, "");
+    info.identity = "RC100" + identity.substr(5);
+    EXPECT_EQ(DescribeRadioInfo(info, "000000").model, "");
+    EXPECT_EQ(DescribeRadioInfo(info, "000000").bandVariant, "");
+}
+
+TEST(RadioInfo, WrongFirstByteIsACommunicationError) {
+    ScriptedPort port;
+    ScriptedUi ui;
+    CRadioTransfer link{port, ui, kFast};
+    port.Add(Program());
+    port.Add(Identity("RB100", 0x31));
+    port.Add(B("NRK"), Bytes(25, 'X'));
+    port.Add(Bytes{'E'});
+    port.Add(Bytes{'e'});
+    RadioInfoReply info;
+    EXPECT_FALSE(link.RadioInformation(info));
+    EXPECT_TRUE(port.Finished() && port.unexpected.empty());
+    EXPECT_EQ(ui.asked, std::vector<int>{txt::CommError});
+    EXPECT_FALSE(port.IsOpen());
+}
+
+}  // namespace
+}  // namespace tarnwick::link::test
