@@ -161,7 +161,9 @@ TEST_F(CliRadioTest, WriteRefusals) {
         const auto r = Cli(args);
         EXPECT_EQ(r.status, 5) << testing::PrintToString(c.sim) << r.err;
         const auto saved = ReadSavedImage(dir.Path("saved.dat"), 300ms);
-        if (saved) EXPECT_EQ((*saved)[0x100], Pattern()[0x100]);  // nothing was written
+        if (saved) {
+            EXPECT_EQ((*saved)[0x100], Pattern()[0x100]);  // nothing was written
+        }
     }
 }
 
