@@ -45,8 +45,7 @@ QFrame* Separator(const char* name, QWidget* parent) {
 CMR5190View::CMR5190View(CMR5190Doc& doc, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
-      model_(new ChannelTableModel(doc, State().restrictedVariant, this)),
-      delegate_(new ChannelDelegate(*model_, this)) {
+      model_(new ChannelTableModel(doc, State().restrictedVariant, this)) {
     BuildForm();
     connect(model_, &ChannelTableModel::Warn, this, &CMR5190View::ShowWarnings,
             Qt::QueuedConnection);
@@ -78,7 +77,8 @@ void CMR5190View::BuildForm() {
         auto* view = new ChannelTableView(this);
         view->setObjectName(g == 1 ? "group1" : "group2");
         view->setModel(model_);
-        view->setItemDelegate(delegate_);
+        delegates_[g - 1] = new ChannelDelegate(*model_, view);
+        view->setItemDelegate(delegates_[g - 1]);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setEditTriggers(QAbstractItemView::CurrentChanged |
                               QAbstractItemView::SelectedClicked |
@@ -170,7 +170,7 @@ void CMR5190View::FocusCell(Cell cell) {
 }
 
 void CMR5190View::FinishEditing() {
-    delegate_->FinishEditing();
+    for (ChannelDelegate* d : delegates_) d->FinishEditing();
 }
 
 void CMR5190View::Navigate(ChannelTableView* view, bool forward) {

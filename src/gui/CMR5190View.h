@@ -73,7 +73,7 @@ private:
 
     CMR5190Doc& doc_;
     ChannelTableModel* model_;
-    ChannelDelegate* delegate_;
+    std::array<ChannelDelegate*, 2> delegates_{};
     std::array<ChannelTableView*, 2> views_{};
     std::array<QPushButton*, kFormRows> details_{};
     QLabel* group2Caption_ = nullptr;

@@ -12,6 +12,7 @@ namespace tarnwick {
 
 CSplashWindow::CSplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName("splash");
     resize(400, 240);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -139,8 +139,11 @@ void ChannelTableModel::CommitFrequency(Cell cell, const QString& text, bool typ
         w.outOfBand = StoreRxFrequency(rec, s, band, variant).outOfBand;
         w.dropped = CheckChannelReferences(image, cell.row);
     } else {
+        // Only a transmit frequency that was there and is now gone drops the reference;
+        // passing through an empty field changes nothing.
+        const bool hadTx = rec.TxSet();
         w.outOfBand = StoreTxFrequency(rec, s, band, variant).outOfBand;
-        if (!rec.TxSet()) DropEmergencyReferenceOnTxClear(image, cell.row);
+        if (hadTx && !rec.TxSet()) DropEmergencyReferenceOnTxClear(image, cell.row);
     }
     EnforceBandwidthRule(rec, restrictedVariant_);
     w.outOfBand = w.outOfBand && typed;  // an untouched text only gets normalised

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "core/app/ProgramState.h"
+#include "gui/CMR5190Doc.h"
+#include "gui/CMR5190View.h"
+#include "gui/CMainFrame.h"
+#include "gui/CTarnwickApp.h"
+#include "gui/MessageService.h"
+#include "gui/Texts.h"
+
+namespace tarnwick::test {
+
+// The application started as a person would start it, with its message boxes answered
+// from a script and recorded.
+class GuiHarness {
+public:
+    struct Start {
+        QStringList arguments;
+        QString model;  // the "Model" setting, empty for none
+        QString lid = "000000";
+    };
+
+    explicit GuiHarness(const Start& start) {
+        State() = ProgramState{};
+        QSettings settings("MERIDAN", "Tarnwick");
+        settings.clear();
+        settings.beginGroup("Backup");
+        if (!start.model.isEmpty()) settings.setValue("Model", start.model);
+        settings.setValue("LID", start.lid);
+        settings.sync();
+        MessageService::SetResponder([this](const MessageRequest& r) {
+            messages.push_back(r);
+            if (!answers.empty()) {
+                const auto a = answers.front();
+                answers.pop_front();
+                return a;
+            }
+            return r.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+        });
+        app = std::make_unique<CTarnwickApp>(start.arguments, CTarnwickApp::Options{false});
+        started = app->InitInstance();
+        if (started) {
+            Frame().activateWindow();
+            QApplication::setActiveWindow(&Frame());
+            QApplication::processEvents();
+        }
+    }
+    GuiHarness() : GuiHarness(Start{}) {}
+
+    ~GuiHarness() {
+        app.reset();
+        MessageService::SetResponder({});
+        MessageService::SetDialogRunner({});
+    }
+
+    CMainFrame& Frame() { return *app->MainFrame(); }
+    CMR5190View& View() { return *Frame().View(); }
+    CMR5190Doc& Doc() { return app->Doc(); }
+    ConfigImage& Image() { return Doc().Image(); }
+
+    // A new configuration for this identity, as if the model had been chosen.
+    void UseIdentity(const char* code, std::uint8_t band, std::uint8_t key1 = 6) {
+        Image().SetModelCode(code);
+        Image()[off::BandByte] = band;
+        Image()[off::Flags] = 0x40;
+        Doc().NewConfiguration();
+        Image()[off::KeyFunction1] = key1;
+        View().Reload();
+        Frame().RefreshTitle();
+    }
+
+    QWidget* Focus() { return QApplication::focusWidget(); }
+
+    // Puts the focus on a cell and types into it, then presses `finish` (Tab by default).
+    void Type(Cell cell, const QString& keys, Qt::Key finish = Qt::Key_Tab) {
+        View().FocusCell(cell);
+        QApplication::processEvents();
+        QTest::keyClicks(Focus(), keys);
+        QTest::keyClick(Focus(), finish);
+        QApplication::processEvents();
+    }
+
+    std::vector<int> MessageTextIds() const {
+        std::vector<int> ids;
+        for (const auto& m : messages) ids.push_back(IdOf(m.text));
+        return ids;
+    }
+    static int IdOf(const QString& text) {
+        for (int id : {3003043, 3003027, 3003045, 3003011, 3003013, 3003017, 3003021, 3003039})
+            if (text.startsWith(Tr(id)) && !Tr(id).isEmpty()) return id;
+        return 0;
+    }
+
+    std::unique_ptr<CTarnwickApp> app;
+    bool started = false;
+    std::vector<MessageRequest> messages;
+    std::deque<QMessageBox::StandardButton> answers;
+};
+
+}  // namespace tarnwick::test

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "GuiHarness.h"
+#include "core/app/MenuRules.h"
+#include "core/app/WindowTitle.h"
+#include "gui/ChannelTableView.h"
+
+namespace tarnwick::test {
+namespace {
+
+QString Setting(const char* code, char band, char flags) {
+    return QString::fromLatin1(QByteArray(code) + band + flags + '\xFF');
+}
+
+TEST(MainWindow, StartsWithTheSavedModelAndTitle) {
+    GuiHarness h({{}, Setting("RB180", 0x41, 0x7F)});
+    ASSERT_TRUE(h.started);
+    EXPECT_EQ(h.Image().ModelCode(), "RB180");
+    EXPECT_EQ(h.Image()[off::BandByte], 0x41);
+    EXPECT_EQ(h.Image()[off::Flags], 0xFF);  // outside service mode
+    const QString title = h.Frame().windowTitle();
+    for (int id : {3001001, 3005004, 3018001, 3005015, 3019099, 3018005, 3001003})
+        EXPECT_TRUE(title.contains(Tr(id))) << id << " " << title.toStdString();
+    EXPECT_EQ(title.toStdString(), BuildWindowTitle(h.Image(), Texts().Text(3001003)));
+    EXPECT_EQ(h.Frame().size(), QSize(800, 600));
+    EXPECT_TRUE(h.Frame().TimePane()->text().endsWith(QChar::Nbsp));
+}
+
+TEST(MainWindow, ServiceCommandLineKeepsFlagsAndShowsServiceEntry) {
+    struct Case {
+        QStringList args;
+        bool service;
+    };
+    const Case cases[] = {{{"Pumcqymm", "Lrfyfdlqh"}, true},
+                          {{"pumcqymm", "lrfyfdlqh"}, false},
+                          {{"Pumcqymm", "Lrfyfdlqh", "a.dat"}, false}};
+    for (const auto& c : cases) {
+        GuiHarness h({c.args, Setting("RB100", 0x31, 0x3F)});
+        EXPECT_EQ(State().serviceMode, c.service);
+        EXPECT_EQ(h.Image()[off::Flags], c.service ? 0x3F : 0xFF);
+        emit h.Frame().Menu(2)->aboutToShow();
+        EXPECT_EQ(h.Frame().Action(cmd::ServiceSettings)->isVisible(), c.service);
+        EXPECT_EQ(h.Doc().FileName(), Tr(3001003));  // a named file is never opened
+    }
+}
+
+TEST(MainWindow, EmptyModelSettingStartsAsRb100) {
+    GuiHarness h;
+    EXPECT_EQ(h.Image().ModelCode(), "RB100");
+    EXPECT_EQ(h.Image()[off::BandByte], 0x31);
+}
+
+TEST(MainWindow, MenusFollowTheImage) {
+    GuiHarness h;
+    QAction* telvar = h.Frame().Action(cmd::Telvar);
+    EXPECT_TRUE(telvar->isEnabled());  // capability bit set at start (flags 0xFF)
+    EXPECT_FALSE(h.Frame().Action(cmd::Read)->isEnabled());
+    EXPECT_TRUE(h.Frame().Action(cmd::Read)->isVisible());
+    EXPECT_EQ(h.Frame().Action(cmd::Read)->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_FALSE(h.Frame().Action(cmd::SmarTrunkSettings)->isVisible());
+    h.Image()[off::BandByte] = 0x23;
+    h.Frame().UpdateMenus();
+    EXPECT_FALSE(telvar->isEnabled());
+    h.Image()[off::DeviceType] = 3;
+    h.Frame().UpdateMenus();
+    EXPECT_TRUE(h.Frame().Action(cmd::SmarTrunkSettings)->isVisible());
+    EXPECT_TRUE(h.Frame().Action(cmd::BoardAlignment)->isVisible());
+    // New removes them again: the blank image has no board.
+    h.View().OnNew();
+    EXPECT_FALSE(h.Frame().Action(cmd::BoardRead)->isVisible());
+}
+
+TEST(MainWindow, RestrictedVariantHidesMemoryMap) {
+    GuiHarness h({{}, {}, "123444"});
+    EXPECT_TRUE(State().restrictedVariant);
+    EXPECT_FALSE(h.Frame().Action(cmd::MemoryMap)->isVisible());
+}
+
+TEST(MainWindow, CloseAsksOnceAndOnlyYesCloses) {
+    GuiHarness h;
+    h.answers = {QMessageBox::No};
+    EXPECT_FALSE(h.Frame().close());
+    EXPECT_EQ(h.MessageTextIds(), std::vector<int>{3003021});
+    EXPECT_EQ(h.messages.back().buttons, QMessageBox::Yes | QMessageBox::No);
+    h.messages.clear();
+    h.Frame().OnExit();  // answered Yes
+    EXPECT_EQ(h.messages.size(), 1u);
+    EXPECT_FALSE(h.Frame().isVisible());
+}
+
+TEST(MainWindow, SettingsWrittenAtExit) {
+    {
+        GuiHarness h;
+        h.UseIdentity("RA180", 0x23);
+        h.Doc().SetDataFolder("/tmp/tarnwick-folder");
+        h.app->ExitInstance();
+    }
+    QSettings s("MERIDAN", "Tarnwick");
+    s.beginGroup("Backup");
+    EXPECT_EQ(s.value("Model").toString().left(6), QString("RA180\x23"));
+    EXPECT_EQ(s.value("Directry").toString(), "/tmp/tarnwick-folder");
+    EXPECT_EQ(s.value("ComPort").toInt(), 1);
+}
+
+TEST(MainWindow, SplashSwallowsTheFirstKey) {
+    GuiHarness h;
+    h.Frame().ShowSplash();
+    QApplication::setActiveWindow(&h.Frame());
+    h.View().FocusCell({1, Column::Rx});
+    QApplication::processEvents();
+    QWidget* editor = h.Focus();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_1);
+    QApplication::processEvents();
+    EXPECT_TRUE(h.Frame().Splash() == nullptr || !h.Frame().Splash()->isVisible());
+    QTest::keyClick(h.Focus(), Qt::Key_2);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(h.Focus())->text(), "2");
+}
+
+}  // namespace
+}  // namespace tarnwick::test
