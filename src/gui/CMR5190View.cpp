@@ -70,10 +70,9 @@ void CMR5190View::BuildForm() {
     layout->addLayout(captions);
 
     for (int g = 1; g <= 2; ++g) {
-        if (g == 1)
-            layout->addWidget(Caption(txt::Group1Caption, "1242", this));
-        else
-            layout->addWidget(group2Caption_ = Caption(txt::Group2Caption, "1243", this));
+        QLabel* caption = Caption(g == 1 ? txt::Group1Caption : txt::Group2Caption,
+                                  g == 1 ? "1242" : "1243", this);
+        layout->addWidget(caption);
         auto* view = new ChannelTableView(this);
         view->setObjectName(g == 1 ? "group1" : "group2");
         view->setModel(model_);
@@ -115,8 +114,9 @@ void CMR5190View::BuildForm() {
                 });
         views_[g - 1] = view;
         layout->addWidget(view);
-        layout->addWidget(g == 1 ? Separator("1240", this)
-                                 : (separator2_ = Separator("1241", this)));
+        QFrame* separator = Separator(g == 1 ? "1240" : "1241", this);
+        layout->addWidget(separator);
+        groupDecorations_.insert(groupDecorations_.end(), {caption, separator});
     }
     layout->addStretch();
 }
@@ -136,8 +136,7 @@ void CMR5190View::Reload() {
     const FormLayout layout = model_->Layout();
     const bool shown = layout.group2 != Group2Layout::Hidden;
     views_[1]->setVisible(shown);
-    group2Caption_->setVisible(shown);
-    separator2_->setVisible(shown);
+    for (QWidget* w : groupDecorations_) w->setVisible(shown);
     model_->Reload();
     UpdateDetailButtons();
 }

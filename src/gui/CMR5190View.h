@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/view/ChannelForm.h"
 #include "gui/ChannelTableModel.h"
@@ -76,8 +77,8 @@ private:
     std::array<ChannelDelegate*, 2> delegates_{};
     std::array<ChannelTableView*, 2> views_{};
     std::array<QPushButton*, kFormRows> details_{};
-    QLabel* group2Caption_ = nullptr;
-    QFrame* separator2_ = nullptr;
+    // Shown only with the second group: both group captions and both separators.
+    std::vector<QWidget*> groupDecorations_;
     Cell current_{1, Column::Rx};
 };
 

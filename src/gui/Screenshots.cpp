@@ -25,9 +25,11 @@ bool Save(QWidget& w, const QDir& dir, const QString& name) {
     return ok;
 }
 
-void Identity(CMR5190Doc& doc, const char* code, std::uint8_t band, std::uint8_t key) {
+// A new configuration of this identity; key function 11 puts channels 5 to 8 in use.
+void NewConfiguration(CMR5190Doc& doc, const char* code, std::uint8_t band, std::uint8_t key) {
     doc.Image().SetModelCode(code);
     doc.Image()[off::BandByte] = band;
+    doc.NewConfiguration();
     doc.Image()[off::KeyFunction1] = key;
 }
 
@@ -44,8 +46,7 @@ int main(int argc, char** argv) {
     CMR5190Doc& doc = tarnwick.Doc();
     bool ok = true;
 
-    Identity(doc, "RA100", 0x11, 6);
-    doc.NewConfiguration();
+    NewConfiguration(doc, "RA100", 0x11, 6);
     ChannelRecord ch = doc.Image().Channel(1);
     StoreRxFrequency(ch, "146.5", 1, 1);
     StoreTxFrequency(ch, "146.5", 1, 1);
@@ -53,8 +54,7 @@ int main(int argc, char** argv) {
     frame.RefreshTitle();
     ok &= frame.grab().save(out.filePath("main-four-rows.png"));
 
-    Identity(doc, "RB180", 0x31, 11);
-    doc.NewConfiguration();
+    NewConfiguration(doc, "RB180", 0x31, 11);
     for (int n : {1, 2, 5}) {
         ChannelRecord rec = doc.Image().Channel(n);
         StoreRxFrequency(rec, QString("45%1.125").arg(n).toStdString(), 3, 1);

@@ -20,6 +20,8 @@ TEST(ChannelFormGui, FourRowsWithoutSecondGeneration) {
     h.UseIdentity("RA100", 0x11);
     EXPECT_FALSE(h.View().GroupView(2)->isVisible());
     EXPECT_TRUE(h.View().GroupView(1)->isVisible());
+    for (const char* name : {"1242", "1243", "1240", "1241"})
+        EXPECT_FALSE(h.View().findChild<QWidget*>(name)->isVisible()) << name;
     h.UseIdentity("RA100", 0x10);
     EXPECT_TRUE(h.View().GroupView(2)->isVisible());
 }
