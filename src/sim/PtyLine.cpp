@@ -63,7 +63,11 @@ std::string PtyLine::Link(const std::string& linkPath) {
 
 void PtyLine::Pace() {
     if (byteTime_ == Clock::duration::zero()) return;
-    wireFree_ = std::max(Clock::now(), wireFree_) + byteTime_;
+    // A late wake-up must not push the whole burst back: the wire keeps its own clock
+    // unless it has really been idle.
+    const auto now = Clock::now();
+    if (now > wireFree_ + 2 * byteTime_) wireFree_ = now;
+    wireFree_ += byteTime_;
     std::this_thread::sleep_until(wireFree_);
 }
 
