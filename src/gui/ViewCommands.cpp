@@ -26,7 +26,7 @@ std::string LocalPath(const QString& path) {
 void ReportWriteFailure(QWidget* parent, const QString& path) {
     MessageService::Show(
         parent,
-        {QString("Cannot write the file\n%1").arg(QDir::toNativeSeparators(path)),
+        {Tr(txt::SaveFailed) + QDir::toNativeSeparators(path),
          Tr(txt::FileErrorCaption), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
 }
 }  // namespace
