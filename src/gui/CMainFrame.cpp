@@ -20,6 +20,7 @@
 #include "gui/CMR5190View.h"
 #include "gui/CSplashWindow.h"
 #include "gui/MessageService.h"
+#include "gui/RadioLink.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -40,7 +41,10 @@ const std::map<int, int> kToolTips = {{cmd::New, 1006001},  {cmd::Open, 1006003}
 }  // namespace
 
 CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), view_(new CMR5190View(doc, this)) {
+    : QMainWindow(parent),
+      doc_(doc),
+      view_(new CMR5190View(doc, this)),
+      radio_(std::make_unique<RadioLink>(*this, doc)) {
     setCentralWidget(view_);
     BuildMenus();
     BuildToolBar();
@@ -52,9 +56,12 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
     connect(view_, &CMR5190View::MenusChanged, this, &CMainFrame::UpdateMenus);
 }
 
+CMainFrame::~CMainFrame() = default;
+
 std::vector<CMainFrame::Command> CMainFrame::Commands() {
     using K = QKeySequence;
     auto slot = [this](void (CMR5190View::*f)()) { return [this, f] { (view_->*f)(); }; };
+    auto radio = [this](void (RadioLink::*f)()) { return [this, f] { (radio_.get()->*f)(); }; };
     return {
         {cmd::New, File, 3002003, K("Ctrl+N"), slot(&CMR5190View::OnNew)},
         {cmd::Open, File, 3002005, K("Ctrl+O"), slot(&CMR5190View::OnOpen)},
@@ -76,15 +83,15 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::FunctionPort, Edit, 3019115, {}, nullptr},
         {cmd::SmarTrunkSettings, Edit, 3019117, {}, nullptr},
         {cmd::ServiceSettings, Edit, 3002119, {}, nullptr},
-        {cmd::Read, Program, 3002037, K("Ctrl+R"), nullptr},
-        {cmd::Write, Program, 3002039, K("Ctrl+W"), nullptr},
+        {cmd::Read, Program, 3002037, K("Ctrl+R"), radio(&RadioLink::OnRead)},
+        {cmd::Write, Program, 3002039, K("Ctrl+W"), radio(&RadioLink::OnWrite)},
         {cmd::TestMode, Program, 3002041, K("Ctrl+T"), nullptr},
         {cmd::MemoryMap, Program, 3002043, K("Ctrl+M"), nullptr},
         {cmd::BoardRead, Program, 3019119, K("Ctrl+K"), nullptr},
         {cmd::BoardWrite, Program, 3019121, K("Ctrl+B"), nullptr},
         {cmd::BoardAlignment, Program, kAlignmentText, K("Ctrl+A"), nullptr},
-        {cmd::RadioInformation, Tools, 3002057, {}, nullptr},
-        {cmd::Port, Setup, 3002047, {}, nullptr},
+        {cmd::RadioInformation, Tools, 3002057, {}, radio(&RadioLink::OnRadioInformation)},
+        {cmd::Port, Setup, 3002047, {}, radio(&RadioLink::OnPort)},
         {cmd::HelpTopics, Help, 3002051, {}, nullptr},
         {cmd::About, Help, 3002053, {}, nullptr},
     };

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "gui/CSplashWindow.h"
 
@@ -14,6 +15,7 @@ namespace tarnwick {
 
 class CMR5190Doc;
 class CMR5190View;
+class RadioLink;
 
 // The main window: menus, toolbar, status bar with date and time, the title, and the
 // question before closing.
@@ -22,8 +24,10 @@ class CMainFrame : public QMainWindow {
 
 public:
     explicit CMainFrame(CMR5190Doc& doc, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     CMR5190View* View() const { return view_; }
+    RadioLink& Radio() const { return *radio_; }
     QAction* Action(int command) const;
     QMenu* Menu(int position) const { return menus_.at(position); }
     QLabel* DatePane() const { return date_; }
@@ -63,6 +67,7 @@ private:
 
     CMR5190Doc& doc_;
     CMR5190View* view_;
+    std::unique_ptr<RadioLink> radio_;
     std::vector<QMenu*> menus_;
     std::map<int, QAction*> actions_;
     QLabel* date_ = nullptr;

@@ -13,6 +13,7 @@
 #include "gui/CMR5190View.h"
 #include "gui/CMainFrame.h"
 #include "gui/MessageService.h"
+#include "gui/RadioLink.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -44,7 +45,7 @@ CTarnwickApp::~CTarnwickApp() = default;
 bool CTarnwickApp::InitInstance() {
     QSettings settings(setting::Company, setting::Application);
     settings.beginGroup(setting::Section);
-    comPort_ = settings.value(setting::ComPort, setting::DefaultComPort).toInt();
+    LoadPortSetting(settings);
     State().restrictedVariant =
         IsRestrictedVariant(Latin1(settings.value(setting::Lid, setting::DefaultLid).toString()));
     modelSetting_ = settings.value(setting::Model, QString()).toString();
@@ -91,7 +92,7 @@ void CTarnwickApp::ExitInstance() {
     if (!frame_) return;
     QSettings settings(setting::Company, setting::Application);
     settings.beginGroup(setting::Section);
-    settings.setValue(setting::ComPort, comPort_);
+    SavePortSetting(settings);
     settings.setValue(setting::Model,
                       QString::fromLatin1(ModelSettingFromImage(doc_->Image()).c_str(), 8));
     settings.setValue(setting::Directory, doc_->DataFolder());

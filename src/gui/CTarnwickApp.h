@@ -38,7 +38,6 @@ private:
     QStringList arguments_;
     Options options_;
     QString programFolder_;
-    int comPort_ = 1;
     QString modelSetting_;
     int exitCode_ = 0;
     std::unique_ptr<CMR5190Doc> doc_;

@@ -1,0 +1,31 @@
+#include "gui/CProgressDlg.h"
+
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "gui/Texts.h"
+
+namespace tarnwick {
+
+CProgressDlg::CProgressDlg(int captionId, int maximum, QWidget* parent)
+    : QDialog(parent), bar_(new QProgressBar(this)) {
+    setObjectName("progress");
+    setWindowTitle(Tr(captionId));
+    setModal(false);
+    // The window only shows progress; closing it would not stop the radio.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    bar_->setRange(0, maximum);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+    bar_->setMinimumWidth(300);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(bar_);
+}
+
+void CProgressDlg::SetPosition(int position) {
+    if (bar_->value() == position) return;
+    bar_->setValue(position);
+    bar_->repaint();
+}
+
+}  // namespace tarnwick

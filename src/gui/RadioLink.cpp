@@ -1,0 +1,135 @@
+#include "gui/RadioLink.h"
+
+#include <QApplication>
+#include <QSettings>
+
+#include "core/app/ProgramState.h"
+#include "core/app/StartupSettings.h"
+#include "core/link/RadioCommands.h"
+#include "core/link/RadioInfoView.h"
+#include "gui/CMR5190Doc.h"
+#include "gui/CMR5190View.h"
+#include "gui/CMainFrame.h"
+#include "gui/CPortDlg.h"
+#include "gui/CRadioInfoDlg.h"
+#include "gui/MessageService.h"
+#include "gui/Texts.h"
+
+namespace tarnwick {
+
+namespace {
+
+// While the radio is busy the main window takes no input: nothing typed or clicked may
+// start a second command or edit the image under the transfer. What arrives meanwhile is
+// thrown away, not replayed afterwards.
+class TransferGuard : public QObject {
+public:
+    explicit TransferGuard(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~TransferGuard() override {
+        QCoreApplication::processEvents();  // input held back during the transfer ends here
+        qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
+            return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::Close:
+                event->ignore();
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+link::CCommPort& RadioPort() {
+    static link::CCommPort port;
+    return port;
+}
+
+void LoadPortSetting(QSettings& settings) {
+    // A number whose low byte is 0 leaves the port as it is.
+    const int number = settings.value(setting::ComPort, setting::DefaultComPort).toInt();
+    RadioPort().SetPortNumber(static_cast<std::uint8_t>(number));
+    const QString path = settings.value(kComDeviceSetting, QString()).toString();
+    if (!path.isEmpty()) RadioPort().SetDevicePath(path.toStdString());
+}
+
+void SavePortSetting(QSettings& settings) {
+    settings.setValue(setting::ComPort, RadioPort().PortNumber());
+    settings.setValue(kComDeviceSetting, Qs(RadioPort().DevicePath()));
+}
+
+RadioLink::RadioLink(CMainFrame& frame, CMR5190Doc& doc)
+    : frame_(frame), doc_(doc), ui_(&frame), transfer_(RadioPort(), ui_) {}
+
+void RadioLink::OnRead() {
+    CMR5190View& view = *frame_.View();
+    view.FinishEditing();
+    link::CommandResult result;
+    {
+        TransferGuard guard(frame_);
+        transfer_.SetServiceMode(State().serviceMode);
+        link::RadioDocument target{doc_.Image(), doc_.Board(), State().smarTrunkInUse,
+                                   State().restrictedVariant};
+        result = link::ReadRadio(transfer_, target);
+    }
+    if (result == link::CommandResult::Done) view.Reload();
+    // The configuration no longer belongs to a file, even when nothing was read.
+    doc_.SetNewFileName();
+    frame_.RefreshTitle();
+    frame_.UpdateMenus();
+    view.FocusCell(view.CurrentCell());
+}
+
+void RadioLink::OnWrite() {
+    CMR5190View& view = *frame_.View();
+    view.FinishEditing();
+    {
+        TransferGuard guard(frame_);
+        link::WriteRadio(transfer_, doc_.Image());
+    }
+    // A write may clear channel references that point at empty channels.
+    view.Reload();
+    view.FocusCell(view.CurrentCell());
+}
+
+void RadioLink::OnRadioInformation() {
+    frame_.View()->FinishEditing();
+    link::RadioInfoReply reply;
+    bool answered = false;
+    {
+        TransferGuard guard(frame_);
+        answered = transfer_.RadioInformation(reply);
+    }
+    if (!answered) return;
+    QSettings settings(setting::Company, setting::Application);
+    settings.beginGroup(setting::Section);
+    const QString lid = settings.value(setting::Lid, setting::DefaultLid).toString();
+    CRadioInfoDlg dialog(link::DescribeRadioInfo(reply, lid.toLatin1().toStdString()), &frame_);
+    MessageService::Run(dialog);
+}
+
+void RadioLink::OnPort() {
+    frame_.View()->FinishEditing();
+    CPortDlg dialog(RadioPort(), &frame_);
+    MessageService::Run(dialog);
+}
+
+}  // namespace tarnwick
