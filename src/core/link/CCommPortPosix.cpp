@@ -69,14 +69,17 @@ std::string CCommPort::DeviceName() const {
 bool CCommPort::Open() {
     fd_ = ::open(DeviceName().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) return false;
-    open_ = true;
     // Exclusive use, as another program holding the port would garble the conversation.
-    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) return false;
-    ioctl(fd_, TIOCEXCL);
-    if (!ApplyQueueSizes()) return false;
-    if (!ApplyDeviceState()) return false;
-    if (!ApplyTimeouts()) return false;
-    return ModemLine(fd_, TIOCMBIC, TIOCM_RTS);
+    const bool exclusive = flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    if (exclusive) ioctl(fd_, TIOCEXCL);
+    // A port that cannot be set up completely is not open at all.
+    if (!exclusive || !ApplyQueueSizes() || !ApplyDeviceState() || !ApplyTimeouts() ||
+        !ModemLine(fd_, TIOCMBIC, TIOCM_RTS)) {
+        ReleaseHandle();
+        return false;
+    }
+    open_ = true;
+    return true;
 }
 
 bool CCommPort::Close() {

@@ -132,7 +132,13 @@ void CRadioTransfer::Refuse() {
     status_.transferAborted = true;
 }
 
+void CRadioTransfer::ForgetEarlierRefusal() {
+    status_.linkRefused = false;
+    status_.transferAborted = false;
+}
+
 void CRadioTransfer::ReadIdentity(const ConfigImage* image) {
+    ForgetEarlierRefusal();
     SendStx();
     for (;;) {
         WaitForBytes(identity_.size());
@@ -149,8 +155,6 @@ void CRadioTransfer::ReadIdentity(const ConfigImage* image) {
         if (!status_.replyReady) return;
 
         const std::string model(identity_.begin(), identity_.begin() + 5);
-        status_.linkRefused = false;
-        status_.transferAborted = false;
         status_.variantZero = (identity_[5] & 0x0F) == 0;
         status_.variantOne = (identity_[5] & 0x0F) == 1;
         bool refused = !Accepted(model);

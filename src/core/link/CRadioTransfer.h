@@ -71,6 +71,8 @@ public:
     void SendInfoRequest();
     void SendStx();
     void EnterProgramming();
+    // A refusal ends one conversation only; the next starts clean.
+    void ForgetEarlierRefusal();
     // The identity exchange after programming mode was entered. On a write, `image` is
     // the image about to be written (its identity is checked against the radio's).
     void ReadIdentity(const ConfigImage* image = nullptr);

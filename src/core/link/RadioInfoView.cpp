@@ -59,7 +59,10 @@ RadioInfoView DescribeRadioInfo(const RadioInfoReply& reply, const std::string& 
     if (std::find(first, reply.text.end(), 0xFF) != reply.text.end()) return view;
     for (auto it = first; it != reply.text.end(); ++it) {
         const auto c = static_cast<unsigned char>(*it);
-        view.information += std::isalnum(c) || c == '-' ? static_cast<char>(c) : ' ';
+        // Plain ASCII only: the locale must not turn other bytes into letters.
+        const bool shown =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
+        view.information += shown ? static_cast<char>(c) : ' ';
     }
     return view;
 }

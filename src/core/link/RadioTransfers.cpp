@@ -168,6 +168,7 @@ void CRadioTransfer::WriteBlocks(ConfigImage& image) {
 }
 
 bool CRadioTransfer::ReadTransfer() {
+    ForgetEarlierRefusal();
     readData_.fill(0xFF);
     status_.retryRequested = false;
     status_.reading = true;
@@ -194,6 +195,7 @@ bool CRadioTransfer::ReadTransfer() {
 }
 
 bool CRadioTransfer::WriteTransfer(ConfigImage& image) {
+    ForgetEarlierRefusal();
     status_.retryRequested = false;
     status_.writing = true;
     if (!StartProgramming()) {
@@ -236,6 +238,7 @@ bool CRadioTransfer::WriteTransfer(ConfigImage& image) {
 }
 
 bool CRadioTransfer::RadioInformation(RadioInfoReply& reply) {
+    ForgetEarlierRefusal();
     OpenLink();
     Pause(timing_.openPauseMs);
     if (status_.portFailed) return false;

@@ -106,5 +106,33 @@ TEST(RadioInfo, WrongFirstByteIsACommunicationError) {
     EXPECT_FALSE(port.IsOpen());
 }
 
+// A refused identity must not make the next request give up before it has begun.
+TEST(RadioInfo, EarlierRefusalDoesNotStopTheNextRequest) {
+    ScriptedPort port;
+    ScriptedUi ui;
+    CRadioTransfer link{port, ui, kFast};
+    port.Add(Program());
+    port.Add(Identity("XX999", 0x31));
+    port.Add(Bytes{'E'});
+    ui.answers = {Answer::Cancel};
+    RadioInfoReply info;
+    EXPECT_FALSE(link.RadioInformation(info));
+
+    Bytes reply{'N'};
+    reply.resize(17, 'A');
+    const Bytes identity = IdentityReply("RB100", 0x31);
+    reply.insert(reply.end(), identity.begin(), identity.end());
+    port.Add(B("PROGRAM"));  // no answer: communication error, then Retry
+    port.Add(Program());
+    port.Add(Identity("RB100", 0x31));
+    port.Add(B("NRK"), reply);
+    port.Add(kAck, kAck);
+    port.Add(Bytes{'E'});
+    ui.answers = {Answer::Retry};
+    EXPECT_TRUE(link.RadioInformation(info));
+    EXPECT_TRUE(port.Finished() && port.unexpected.empty());
+    EXPECT_FALSE(port.IsOpen());
+}
+
 }  // namespace
 }  // namespace tarnwick::link::test
