@@ -1,5 +1,6 @@
 #include "gui/RadioLink.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QSettings>
 
@@ -32,13 +33,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Menu and toolbar commands arrive at their actions as shortcuts.
+        if (qobject_cast<QAction*>(watched)) return event->type() == QEvent::Shortcut;
         if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
             return false;
         switch (event->type()) {
+            case QEvent::ShortcutOverride:
+                // Taken here, a key never becomes a shortcut; its key press is dropped below.
+                event->accept();
+                return true;
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:

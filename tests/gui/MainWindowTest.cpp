@@ -60,7 +60,7 @@ TEST(MainWindow, MenusFollowTheImage) {
     GuiHarness h;
     QAction* telvar = h.Frame().Action(cmd::Telvar);
     EXPECT_TRUE(telvar->isEnabled());  // capability bit set at start (flags 0xFF)
-    EXPECT_FALSE(h.Frame().Action(cmd::Read)->isEnabled());
+    EXPECT_TRUE(h.Frame().Action(cmd::Read)->isEnabled());
     EXPECT_TRUE(h.Frame().Action(cmd::Read)->isVisible());
     EXPECT_EQ(h.Frame().Action(cmd::Read)->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_FALSE(h.Frame().Action(cmd::SmarTrunkSettings)->isVisible());

@@ -1,0 +1,251 @@
+// The radio commands of the application against the virtual radio over a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstring>
+
+#include "GuiHarness.h"
+#include "SimHarness.h"
+#include "core/app/MenuRules.h"
+#include "core/model/DataFile.h"
+#include "gui/CPasswordDlg.h"
+#include "gui/CPortDlg.h"
+#include "gui/CRadioInfoDlg.h"
+#include "gui/RadioLink.h"
+
+namespace tarnwick::test {
+namespace {
+
+// The first text of each message box, by id.
+int LinkTextId(const MessageRequest& m) {
+    for (int id : {3003001, 3003003, 3003005, 3003011, 3003029, 3003049, 3003051, 3003059})
+        if (m.text.startsWith(Tr(id))) return id;
+    return 0;
+}
+
+class RadioLinkTest : public ::testing::Test {
+protected:
+    // The radio starts with `memory` and saves its memory after every session.
+    void StartSim(std::vector<std::string> args, const ConfigImage& memory) {
+        ASSERT_TRUE(WriteDataFile(dir_.Path("radio.dat"), memory));
+        args.insert(args.end(),
+                    {"--load", dir_.Path("radio.dat"), "--save", dir_.Path("saved.dat")});
+        sim_ = std::make_unique<e2e::SimProcess>(args);
+        ASSERT_TRUE(sim_->Started());
+        RadioPort().SetDevicePath(sim_->PtyPath());
+    }
+    void Trigger(int command) {
+        h_.messages.clear();
+        h_.Frame().Action(command)->trigger();
+    }
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const auto& m : h_.messages) ids.push_back(LinkTextId(m));
+        return ids;
+    }
+    void TearDown() override { RadioPort().SetOpen(false); }
+
+    GuiHarness h_;
+    e2e::ScratchDir dir_;
+    std::unique_ptr<e2e::SimProcess> sim_;
+};
+
+// A configuration with a trunking board and channel 2 set, made through the form.
+ConfigImage RadioMemory(GuiHarness& h) {
+    h.UseIdentity("RB100", 0x31);
+    h.Type({2, Column::Rx}, "450.125");
+    ConfigImage memory = h.Image();
+    memory[off::DeviceType] = kDeviceTrunkingBoard;
+    memory[off::TrunkGroupCount] = 1;
+    return memory;
+}
+
+TEST_F(RadioLinkTest, ReadShowsTheRadioInFormTitleAndMenus) {
+    const ConfigImage memory = RadioMemory(h_);
+    StartSim({"--baud", "9600"}, memory);
+    h_.View().OnNew();
+    h_.Doc().SetFileName("old.dat");
+    h_.Frame().RefreshTitle();
+    ASSERT_FALSE(h_.Frame().Action(cmd::SmarTrunkSettings)->isVisible());
+
+    // While the blocks arrive the progress window moves, repainted between the waits.
+    int seenMaximum = 0, seenPosition = 0;
+    QString seenCaption;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (CProgressDlg* p = h_.Frame().Radio().Ui().Progress()) {
+            seenCaption = p->windowTitle();
+            seenMaximum = p->Bar()->maximum();
+            seenPosition = std::max(seenPosition, p->Bar()->value());
+        }
+    });
+    probe.start(100);
+    Trigger(cmd::Read);
+    probe.stop();
+
+    EXPECT_EQ(Ids(), (std::vector<int>{3003001, 3003049}));
+    EXPECT_EQ(seenCaption, Tr(1001053));
+    EXPECT_EQ(seenMaximum, 2048);
+    EXPECT_GT(seenPosition, 0);
+    EXPECT_EQ(h_.Frame().Radio().Ui().Progress(), nullptr);
+    EXPECT_EQ(h_.Image(), memory);
+    EXPECT_TRUE(State().smarTrunkInUse);
+    EXPECT_EQ(h_.View().Model().data(h_.View().Model().IndexOf({2, Column::Rx}), Qt::DisplayRole),
+              "450.12500");
+    EXPECT_TRUE(h_.Frame().Action(cmd::SmarTrunkSettings)->isVisible());
+    EXPECT_EQ(h_.Doc().FileName(), Tr(3001003));
+    EXPECT_TRUE(h_.Frame().windowTitle().contains(Tr(3001003)));
+}
+
+TEST_F(RadioLinkTest, FailedOrCancelledReadKeepsTheImage) {
+    struct Case {
+        std::vector<std::string> sim;
+        std::deque<QMessageBox::StandardButton> answers;
+        std::vector<int> ids;
+    };
+    const std::vector<Case> cases = {
+        {{"--fault", "silent@5"}, {QMessageBox::Ok, QMessageBox::Cancel}, {3003001, 3003005}},
+        {{}, {QMessageBox::Cancel}, {3003001}},
+        {{"--password", "Secret"}, {}, {3003001}},  // the prompt is cancelled
+    };
+    MessageService::SetDialogRunner([](QDialog& d) {
+        EXPECT_NE(dynamic_cast<CPasswordDlg*>(&d), nullptr);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    for (const Case& c : cases) {
+        h_.UseIdentity("RB100", 0x31);
+        ConfigImage memory = h_.Image();
+        memory.Fill(0x20, 0x300, 0x11);
+        StartSim(c.sim, memory);
+        h_.Type({1, Column::Rx}, "440.5");
+        const ConfigImage before = h_.Image();
+        h_.answers = c.answers;
+        Trigger(cmd::Read);
+        EXPECT_EQ(Ids(), c.ids) << c.sim.size();
+        EXPECT_EQ(h_.Image(), before) << c.sim.size();
+        EXPECT_EQ(h_.Doc().FileName(), Tr(3001003));
+        if (c.ids.size() < 2) continue;
+        const MessageRequest& error = h_.messages[1];
+        EXPECT_EQ(error.buttons, QMessageBox::Retry | QMessageBox::Cancel);
+        EXPECT_EQ(error.icon, QMessageBox::Critical);
+        EXPECT_EQ(error.caption, Tr(1001019));
+    }
+}
+
+TEST_F(RadioLinkTest, PasswordPromptAsksUntilTheRightPassword) {
+    h_.UseIdentity("RB100", 0x31);
+    ConfigImage memory = h_.Image();
+    std::memcpy(&memory[off::MessageLine1], "HELLO", 5);
+    std::memcpy(&memory[off::MessageLine2], "DEPOT 7", 7);
+    StartSim({"--password", "Secret"}, memory);
+
+    QStringList shown;
+    bool fixedPitch = false;
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        auto& dlg = dynamic_cast<CPasswordDlg&>(d);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        shown = {dlg.MessageLine(1)->text(), dlg.MessageLine(2)->text()};
+        fixedPitch = QFontInfo(dlg.MessageLine(1)->font()).fixedPitch();
+        QTest::keyClicks(dlg.PasswordEdit(), "secret");
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);  // wrong: the prompt stays
+        EXPECT_TRUE(d.isVisible());
+        dlg.PasswordEdit()->clear();
+        QTest::keyClicks(dlg.PasswordEdit(), "Secret");
+        QTest::keyClick(dlg.PasswordEdit(), Qt::Key_Return);  // on to OK
+        EXPECT_EQ(d.focusWidget(), dlg.OkButton());
+        QTest::keyClick(dlg.OkButton(), Qt::Key_Return);
+        return d.result();
+    });
+    Trigger(cmd::Read);
+
+    EXPECT_EQ(Ids(), (std::vector<int>{3003001, 3003029, 3003049}));
+    EXPECT_EQ(h_.messages[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(shown, (QStringList{"HELLO", "DEPOT 7"}));
+    EXPECT_TRUE(fixedPitch);
+    EXPECT_EQ(h_.Image()[0x0D0], 'S');
+}
+
+TEST_F(RadioLinkTest, WriteLeavesTheImageInTheRadio) {
+    h_.UseIdentity("RB100", 0x31);
+    ConfigImage before = h_.Image();
+    for (std::size_t a = 0x20; a < kImageSize; ++a)
+        if (a < off::ModelCode || a >= off::IdentityEnd) before[a] = 0x5A;
+    StartSim({}, before);
+    ConfigImage& image = h_.Image();
+    for (std::size_t a = 0x20; a < kImageSize; ++a)
+        if (a < off::ModelCode || a >= off::IdentityEnd)
+            image[a] = static_cast<std::uint8_t>(a * 7 + a / 256);
+    image.Fill(0x1D0, 0x1DA, 0xFF);
+    image[off::DeviceType] = 0;
+    std::remove(dir_.Path("saved.dat").c_str());
+    Trigger(cmd::Write);
+
+    EXPECT_EQ(Ids(), (std::vector<int>{3003003, 3003051}));
+    EXPECT_EQ(image[0x1D0], 0x00);  // an unset password area goes out with a 0x00 first
+    const auto saved = e2e::ReadSavedImage(dir_.Path("saved.dat"));
+    ASSERT_TRUE(saved);
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        const bool written = a >= 0x20 && !(a >= 0x340 && a < 0x380) && !(a >= 0x3E0 && a < 0x3F0);
+        ASSERT_EQ((*saved)[a], written ? image[a] : before[a]) << std::hex << a;
+    }
+}
+
+// The simulator's terminal chosen as a path in the Port dialog, then asked who it is.
+TEST_F(RadioLinkTest, PortPathChoiceReachesTheRadioAndTheSettings) {
+    sim_ = std::make_unique<e2e::SimProcess>(
+        std::vector<std::string>{"--model", "RB180", "--info", "ABC-123 XYZ"});
+    ASSERT_TRUE(sim_->Started());
+    ASSERT_TRUE(RadioPort().DevicePath().empty());
+
+    QStringList labels;
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        auto& dlg = dynamic_cast<CPortDlg&>(d);
+        for (int n = 1; n <= 20; ++n) labels << dlg.PortButton(n)->text();
+        QTest::keyClicks(dlg.PathField()->lineEdit(), Qs(sim_->PtyPath()));
+        EXPECT_TRUE(dlg.PathButton()->isChecked());
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        return d.result();
+    });
+    Trigger(cmd::Port);
+    EXPECT_EQ(labels.front(), "COM1");
+    EXPECT_EQ(labels.back(), "COM20");
+    EXPECT_EQ(RadioPort().DevicePath(), sim_->PtyPath());
+
+    QStringList info;
+    bool fixedPitch = false;
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        auto& dlg = dynamic_cast<CRadioInfoDlg&>(d);
+        info = {dlg.ModelText()->text(), dlg.InformationText()->text()};
+        fixedPitch = QFontInfo(dlg.InformationText()->font()).fixedPitch();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Trigger(cmd::RadioInformation);
+    ASSERT_EQ(info.size(), 2) << Ids().size();
+    EXPECT_EQ(info[0], "XR-B180");
+    EXPECT_TRUE(info[1].startsWith("ABC-123 XYZ")) << info[1].toStdString();
+    EXPECT_TRUE(fixedPitch);
+
+    h_.app->ExitInstance();
+    QSettings settings("MERIDAN", "Tarnwick");
+    settings.beginGroup("Backup");
+    EXPECT_EQ(settings.value("ComDevice").toString(), Qs(sim_->PtyPath()));
+    // Read back at the next start; a number alone forgets the path.
+    RadioPort().SetPortNumber(4);
+    LoadPortSetting(settings);
+    EXPECT_EQ(RadioPort().DevicePath(), sim_->PtyPath());
+    settings.setValue("ComPort", 7);
+    settings.remove("ComDevice");
+    LoadPortSetting(settings);
+    EXPECT_EQ(RadioPort().PortNumber(), 7);
+    EXPECT_TRUE(RadioPort().DevicePath().empty());
+}
+
+}  // namespace
+}  // namespace tarnwick::test
