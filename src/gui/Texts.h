@@ -13,8 +13,10 @@ inline QString Tr(int id) {
 inline QString TrStripped(int id) {
     return QString::fromLocal8Bit(Texts().LookupStripped(id));
 }
+// Core strings are UTF-8 (file names come in through toStdString); the whole string counts,
+// a zero byte from an image included.
 inline QString Qs(const std::string& s) {
-    return QString::fromLocal8Bit(s.c_str());
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 }  // namespace tarnwick

@@ -6,12 +6,8 @@
 namespace tarnwick {
 
 bool IsServiceCommandLine(const std::vector<std::string>& arguments) {
-    std::string line;
-    for (const auto& a : arguments) {
-        if (!line.empty()) line += ' ';
-        line += a;
-    }
-    return line == kServiceCommandLine;
+    // Exactly the two words as typed; one quoted argument holding both is another line.
+    return arguments.size() == 2 && arguments[0] + ' ' + arguments[1] == kServiceCommandLine;
 }
 
 bool IsRestrictedVariant(const std::string& lid) {

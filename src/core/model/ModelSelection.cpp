@@ -42,7 +42,12 @@ Family& ModelSelection::FamilyState() {
 
 ModelSelection::ModelSelection(ConfigImage& image, BoardDataBlock& board, bool serviceMode,
                                bool& smarTrunkInUse)
-    : image_(image), board_(board), serviceMode_(serviceMode), smarTrunkInUse_(smarTrunkInUse) {
+    : image_(image),
+      board_(board),
+      serviceMode_(serviceMode),
+      smarTrunkInUse_(smarTrunkInUse),
+      boardBefore_(board),
+      smarTrunkBefore_(smarTrunkInUse) {
     snapshot_.Take(image_);
     modelIndex_ = tarnwick::ModelIndex(image_.ModelCode());
     if (modelIndex_ >= 0) FamilyState() = Models()[modelIndex_].family;
@@ -145,8 +150,12 @@ void ModelSelection::Decline() {
     identityChanged_ = false;
 }
 
+// The resets of OK may already have run before the question was declined; Cancel takes
+// back the board block and the SmarTrunk state with the image, or board data is lost.
 void ModelSelection::Cancel() {
     snapshot_.Restore(image_);
+    board_ = boardBefore_;
+    smarTrunkInUse_ = smarTrunkBefore_;
 }
 
 void ConvertAfterModelChange(ConfigImage& image, bool clearTestArea) {

@@ -64,6 +64,8 @@ private:
     bool serviceMode_;
     bool& smarTrunkInUse_;
     ImageSnapshot snapshot_;
+    BoardDataBlock boardBefore_;
+    bool smarTrunkBefore_;
     int modelIndex_ = -1;
     int bandIndex_ = -1;
     bool identityChanged_ = false;

@@ -15,7 +15,7 @@ TEST(StartupSettings, ServiceCommandLineMustMatchExactly) {
     };
     const Case cases[] = {
         {{"Pumcqymm", "Lrfyfdlqh"}, true},
-        {{"Pumcqymm Lrfyfdlqh"}, true},
+        {{"Pumcqymm Lrfyfdlqh"}, false},
         {{"pumcqymm", "lrfyfdlqh"}, false},
         {{"Pumcqymm", "Lrfyfdlqh", "x.dat"}, false},
         {{"Pumcqymm"}, false},

@@ -86,6 +86,14 @@ TEST_F(DataFileTest, FailedSaveKeepsPreviousFile) {
     EXPECT_EQ(img[off::Flags], 0x12);
 }
 
+TEST_F(DataFileTest, ReadOnlyFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anything";
+    const auto path = Write("locked.dat", File("MT5190", 2064, 0x12));
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_FALSE(WriteDataFile(path, ConfigImage{}));
+    EXPECT_EQ(fs::file_size(path), 2064u);
+}
+
 TEST_F(DataFileTest, SaveIntoMissingFolderFails) {
     EXPECT_FALSE(WriteDataFile((dir_ / "no" / "such.dat").string(), ConfigImage{}));
 }

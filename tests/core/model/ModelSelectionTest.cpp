@@ -82,6 +82,22 @@ TEST(ModelSelection, CancelRestoresEverything) {
     EXPECT_EQ(f.image, before);
 }
 
+TEST(ModelSelection, CancelAfterDeclinedQuestionKeepsBoardData) {
+    Fixture f("RB180", 0x31, 0x00);
+    f.image[off::DeviceType] = 3;
+    f.board.Chars()[0x08] = '6';
+    const ConfigImage before = f.image;
+    const BoardDataBlock boardBefore = f.board;
+    ModelSelection sel(f.image, f.board, false, f.smarTrunk);
+    sel.ChooseModel(2);
+    ASSERT_TRUE(sel.Ok().has_value());  // resets ran: capability bit clear
+    sel.Decline();
+    sel.Cancel();
+    EXPECT_EQ(f.image, before);
+    EXPECT_EQ(f.board, boardBefore);
+    EXPECT_TRUE(f.smarTrunk);
+}
+
 TEST(ModelSelection, ClearedCapabilityBitResetsOnOkWithoutChange) {
     Fixture f("RB180", 0x31, 0x00);
     f.image[off::DeviceType] = 3;
