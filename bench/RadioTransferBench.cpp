@@ -84,28 +84,10 @@ Sim StartSim() {
     return sim;
 }
 
-// What pacing byte by byte with sleeps costs on this machine (the simulator paces its line
-// the same way), so the program's own share can be told apart from the scheduler's.
-double PacedFloor(std::size_t bytes, double pausesMs) {
-    using Clock = std::chrono::steady_clock;
-    const auto byteTime =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(11.0 / 9600.0));
-    const auto start = Clock::now();
-    auto wireFree = start;
-    for (std::size_t i = 0; i < bytes; ++i) {
-        wireFree = std::max(Clock::now(), wireFree) + byteTime;
-        std::this_thread::sleep_until(wireFree);
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count() + pausesMs / 1000.0;
-}
-
 void Report(const char* what, double seconds, std::size_t bytes, double pausesMs) {
     const double limit = bytes * 11.0 / 9600.0 + pausesMs / 1000.0;
-    const double floor = PacedFloor(bytes, pausesMs);
-    fmt::print(
-        "{:<6} {:>5} bytes  elapsed {:.3f} s  wire limit {:.3f} s  ratio {:.3f}  "
-        "(paced floor here {:.3f} s, ratio to it {:.3f})\n",
-        what, bytes, seconds, limit, seconds / limit, floor, seconds / floor);
+    fmt::print("{:<6} {:>5} bytes  elapsed {:.3f} s  wire limit {:.3f} s  ratio {:.3f}\n", what,
+               bytes, seconds, limit, seconds / limit);
 }
 
 }  // namespace

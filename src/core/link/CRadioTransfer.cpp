@@ -41,10 +41,7 @@ void CRadioTransfer::WaitForBytes(std::size_t count) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timing_.replyTimeoutMs);
     for (;;) {
         const int waiting = port_.BytesWaiting();
-        // A surplus after a one-byte acknowledgement is cleared by the next command's purge;
-        // only frames are held back to see whether more follows.
-        if (waiting == static_cast<int>(count) &&
-            (count == 1 || !port_.WaitForInput(timing_.quietMs))) {
+        if (waiting == static_cast<int>(count)) {
             status_.replyReady = true;
             return;
         }
@@ -79,6 +76,14 @@ void CRadioTransfer::ReadAck() {
 }
 
 void CRadioTransfer::SendAckAndRead() {
+    // Bytes beyond the frame just taken mean the reply was longer than expected; they are
+    // not purged away unseen. One still on the wire arrives with the acknowledgement and
+    // spoils it, with the same outcome.
+    if (port_.BytesWaiting() > 0) {
+        status_.replyReady = false;
+        CommError();
+        return;
+    }
     port_.PurgeInput();
     port_.WriteByte(wire::Ack);
     ReadAck();

@@ -35,10 +35,6 @@ struct LinkTiming {
     int openPauseMs = 200;     // after opening the port, before the first command
     int endPauseMs = 250;      // before closing after a read, before the last "E" of a short write
     int replyTimeoutMs = 300;  // a reply must be complete within this
-    // A frame counts as complete only when no further byte follows for this long (about
-    // two characters at 9600 baud), so a reply with more bytes than expected is caught
-    // while it is still arriving.
-    int quietMs = 2;
 };
 
 // Answer to the information request: the 16 bytes of the radio's information text and
