@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/Commands.h"
 #include "core/model/DataFile.h"
 #include "core/text/LanguageTable.h"
 
@@ -32,6 +33,18 @@ bool LoadImageFile(const std::string& path, ConfigImage& image) {
             return false;
     }
     return false;
+}
+
+bool LoadTextsAndImage(const std::string& path, ConfigImage& image, int& status) {
+    if (!LoadTexts()) {
+        status = kExitLanguage;
+        return false;
+    }
+    if (!LoadImageFile(path, image)) {
+        status = kExitFile;
+        return false;
+    }
+    return true;
 }
 
 bool SaveImageFile(const std::string& path, const ConfigImage& image) {

@@ -14,6 +14,9 @@ void Say(int id, const std::string& extra = {});
 // Loads a data file as the application's Open does (service mode off); prints the
 // refusal and returns false when it cannot be used.
 bool LoadImageFile(const std::string& path, ConfigImage& image);
+// The start of every verb that works on a data file: language texts, then the file.
+// On failure `status` is set and false returned.
+bool LoadTextsAndImage(const std::string& path, ConfigImage& image, int& status);
 // Saves as the application does; prints the failure naming the file.
 bool SaveImageFile(const std::string& path, const ConfigImage& image);
 

@@ -135,15 +135,8 @@ void AddCsvCommands(CLI::App& app, int& status) {
     exp->add_option("FILE", opts->file, "data file (.dat)")->required();
     exp->add_option("-o,--output", opts->out, "CSV file to write (default: standard output)");
     exp->callback([opts, &status] {
-        if (!LoadTexts()) {
-            status = kExitLanguage;
-            return;
-        }
         ConfigImage image;
-        if (!LoadImageFile(opts->file, image)) {
-            status = kExitFile;
-            return;
-        }
+        if (!LoadTextsAndImage(opts->file, image, status)) return;
         const std::string csv = ExportCsv(image);
         if (opts->out.empty()) {
             fmt::print("{}", csv);
@@ -166,15 +159,8 @@ void AddCsvCommands(CLI::App& app, int& status) {
     imp->add_option("CSV", opts->csv, "CSV with the header row that export-csv writes")->required();
     imp->add_option("-o,--output", opts->out, "data file to write (default: FILE)");
     imp->callback([opts, &status] {
-        if (!LoadTexts()) {
-            status = kExitLanguage;
-            return;
-        }
         ConfigImage image;
-        if (!LoadImageFile(opts->file, image)) {
-            status = kExitFile;
-            return;
-        }
+        if (!LoadTextsAndImage(opts->file, image, status)) return;
         std::ifstream in(opts->csv, std::ios::binary);
         if (!in) {
             fmt::print(stderr, "{}: cannot be read\n", opts->csv);

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "core/app/StartupSettings.h"
 #include "core/link/CCommPort.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/PortChoice.h"
@@ -22,10 +24,6 @@ namespace {
 
 using link::Answer;
 using link::Buttons;
-
-std::string T(int id) {
-    return id ? Texts().Lookup(id) : "";
-}
 
 // Questions answered from --yes and --retries; every message goes to stderr.
 class CliUi : public link::LinkUi {
@@ -111,10 +109,6 @@ int ExitFor(link::CommandResult r) {
     }
 }
 
-bool RestrictedVariant(const std::string& lid) {
-    return lid.size() >= 6 && lid[4] == '4' && lid[5] == '4';
-}
-
 }  // namespace
 
 void AddRadioCommands(CLI::App& app, int& status) {
@@ -153,10 +147,10 @@ void AddRadioCommands(CLI::App& app, int& status) {
             ConfigImage image;
             BoardDataBlock board;
             bool smarTrunk = false;
-            link::RadioDocument doc{image, board, smarTrunk, RestrictedVariant(readOpts.lid)};
+            link::RadioDocument doc{image, board, smarTrunk, IsRestrictedVariant(readOpts.lid)};
             const int rc = ExitFor(link::ReadRadio(t, doc));
             if (rc != kExitOk) return rc;
-            return WriteDataFile(readOut, image) ? static_cast<int>(kExitOk)
+            return SaveImageFile(readOut, image) ? static_cast<int>(kExitOk)
                                                  : static_cast<int>(kExitFile);
         });
     });
@@ -169,19 +163,7 @@ void AddRadioCommands(CLI::App& app, int& status) {
     write->callback([&status] {
         status = WithRadio(writeOpts, std::nullopt, [](link::CRadioTransfer& t) {
             ConfigImage image;
-            switch (ReadDataFile(writeIn, false, image)) {
-                case ReadStatus::Ok:
-                    break;
-                case ReadStatus::CannotOpen:
-                    std::fprintf(stderr, "%s\n", writeIn.c_str());
-                    return static_cast<int>(kExitFile);
-                case ReadStatus::NotConfiguration:
-                    std::fprintf(stderr, "%s\n", T(txt::FileNotConfiguration).c_str());
-                    return static_cast<int>(kExitFile);
-                case ReadStatus::NotAllowed:
-                    std::fprintf(stderr, "%s\n", T(txt::FileNotAllowed).c_str());
-                    return static_cast<int>(kExitFile);
-            }
+            if (!LoadImageFile(writeIn, image)) return static_cast<int>(kExitFile);
             return ExitFor(link::WriteRadio(t, image));
         });
     });

@@ -99,15 +99,8 @@ void AddShowCommand(CLI::App& app, int& status) {
                   "second_generation, channels[] {channel, rx, tx, decode, encode, high_power, "
                   "wide, scan, signalling}, message[2]");
     cmd->callback([opts, &status] {
-        if (!LoadTexts()) {
-            status = kExitLanguage;
-            return;
-        }
         ConfigImage image;
-        if (!LoadImageFile(opts->file, image)) {
-            status = kExitFile;
-            return;
-        }
+        if (!LoadTextsAndImage(opts->file, image, status)) return;
         if (opts->json)
             PrintJson(image);
         else

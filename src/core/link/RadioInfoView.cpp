@@ -1,8 +1,8 @@
 #include "core/link/RadioInfoView.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/app/StartupSettings.h"
 #include "core/text/LanguageTable.h"
 
 namespace tarnwick::link {
@@ -54,7 +54,7 @@ RadioInfoView DescribeRadioInfo(const RadioInfoReply& reply, const std::string& 
         const auto v = reply.identity.size() > 5 ? static_cast<std::uint8_t>(reply.identity[5]) : 0;
         view.bandVariant = BandPart(v) + " " + VariantPart(v & 0x0F);
     }
-    const std::size_t start = lid.size() >= 6 && lid[4] == '4' && lid[5] == '4' ? 8 : 0;
+    const std::size_t start = IsRestrictedVariant(lid) ? 8 : 0;
     const auto first = reply.text.begin() + static_cast<std::ptrdiff_t>(start);
     if (std::find(first, reply.text.end(), 0xFF) != reply.text.end()) return view;
     for (auto it = first; it != reply.text.end(); ++it) {
