@@ -16,6 +16,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/StatusClock.h"
 #include "core/app/WindowTitle.h"
+#include "gui/CAboutDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
 #include "gui/CSplashWindow.h"
@@ -93,7 +94,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::RadioInformation, Tools, 3002057, {}, radio(&RadioLink::OnRadioInformation)},
         {cmd::Port, Setup, 3002047, {}, radio(&RadioLink::OnPort)},
         {cmd::HelpTopics, Help, 3002051, {}, nullptr},
-        {cmd::About, Help, 3002053, {}, nullptr},
+        {cmd::About, Help, 3002053, {}, [this] { OnAbout(); }},
     };
 }
 
@@ -228,6 +229,12 @@ void CMainFrame::OnExit() {
     if (!AskClose()) return;
     closeConfirmed_ = true;
     close();
+}
+
+void CMainFrame::OnAbout() {
+    view_->FinishEditing();
+    CAboutDlg dialog(this);
+    MessageService::Run(dialog);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

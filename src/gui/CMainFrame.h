@@ -43,6 +43,7 @@ public:
 
 public slots:
     void OnExit();
+    void OnAbout();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

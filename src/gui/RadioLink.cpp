@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QSettings>
+#include <vector>
 
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
@@ -20,21 +22,28 @@ namespace tarnwick {
 
 namespace {
 
-// While the radio is busy the main window takes no input: nothing typed or clicked may
-// start a second command or edit the image under the transfer. What arrives meanwhile is
-// thrown away, not replayed afterwards.
+// While the radio is busy the main window takes no command and no input: nothing typed,
+// clicked or triggered may start a second command or edit the image under the transfer.
+// Its commands are greyed meanwhile; input that arrives is thrown away, not replayed.
 class TransferGuard : public QObject {
 public:
-    explicit TransferGuard(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    explicit TransferGuard(QWidget& window) : window_(window) {
+        for (QAction* action : window_.findChildren<QAction*>())
+            if (action->isEnabled()) {
+                action->setEnabled(false);
+                disabled_.push_back(action);
+            }
+        qApp->installEventFilter(this);
+    }
     ~TransferGuard() override {
         QCoreApplication::processEvents();  // input held back during the transfer ends here
         qApp->removeEventFilter(this);
+        for (QAction* action : disabled_)
+            if (action) action->setEnabled(true);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Menu and toolbar commands arrive at their actions as shortcuts.
-        if (qobject_cast<QAction*>(watched)) return event->type() == QEvent::Shortcut;
         if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
             return false;
         switch (event->type()) {
@@ -59,6 +68,7 @@ protected:
 
 private:
     QWidget& window_;
+    std::vector<QPointer<QAction>> disabled_;
 };
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include "GuiHarness.h"
 #include "core/app/MenuRules.h"
 #include "core/app/WindowTitle.h"
+#include "gui/CAboutDlg.h"
 #include "gui/ChannelTableView.h"
 
 namespace tarnwick::test {
@@ -121,6 +123,37 @@ TEST(MainWindow, SplashSwallowsTheFirstKey) {
     EXPECT_TRUE(h.Frame().Splash() == nullptr || !h.Frame().Splash()->isVisible());
     QTest::keyClick(h.Focus(), Qt::Key_2);
     EXPECT_EQ(qobject_cast<QLineEdit*>(h.Focus())->text(), "2");
+}
+
+// Help > About shows the title and the About lines; Enter and Esc both close it.
+TEST(MainWindow, AboutBoxShowsItsLinesAndClosesByKey) {
+    GuiHarness h;
+    QAction* about = h.Frame().Action(cmd::About);
+    ASSERT_TRUE(about->isEnabled());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QStringList lines;
+        QString caption, ok;
+        bool closed = false;
+        MessageService::SetDialogRunner([&](QDialog& d) {
+            auto& dlg = dynamic_cast<CAboutDlg&>(d);
+            caption = d.windowTitle();
+            ok = dlg.OkButton()->text();
+            for (std::size_t i = 0; i < std::size(CAboutDlg::kLineIds); ++i)
+                lines << dlg.Line(static_cast<int>(i))->text();
+            QTimer::singleShot(
+                0, &d, [&d, key] { QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, key); });
+            d.exec();
+            closed = !d.isVisible();
+            return d.result();
+        });
+        about->trigger();
+        EXPECT_TRUE(closed) << key;
+        EXPECT_EQ(caption, Tr(3001001));
+        EXPECT_EQ(ok, Tr(1001001));
+        QStringList expected;
+        for (int id : {1005001, 1005003, 1005005, 1005007, 1005009, 1005011}) expected << Tr(id);
+        EXPECT_EQ(lines, expected);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -101,6 +102,57 @@ TEST_F(RadioLinkTest, ReadShowsTheRadioInFormTitleAndMenus) {
     EXPECT_TRUE(h_.Frame().Action(cmd::SmarTrunkSettings)->isVisible());
     EXPECT_EQ(h_.Doc().FileName(), Tr(3001003));
     EXPECT_TRUE(h_.Frame().windowTitle().contains(Tr(3001003)));
+}
+
+// Whatever arrives while the radio is read starts nothing and edits nothing, and the
+// windows still repaint.
+TEST_F(RadioLinkTest, ReadTakesNoCommandsWhileItRuns) {
+    const ConfigImage memory = RadioMemory(h_);
+    StartSim({"--baud", "9600"}, memory);
+    h_.View().OnNew();
+    h_.View().FocusCell({1, Column::Rx});
+    QApplication::processEvents();
+
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    h_.View().installEventFilter(&counter);
+    int tries = 0, paintsBefore = -1, paintsAfter = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!h_.Frame().Radio().Ui().Progress()) return;
+        CMainFrame& frame = h_.Frame();
+        if (tries++ == 0) {
+            paintsBefore = counter.paints;
+            h_.View().update();
+            frame.Action(cmd::New)->trigger();
+            frame.Action(cmd::Open)->trigger();
+            QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+            QCoreApplication::postEvent(
+                &frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier));
+            if (QWidget* focus = frame.focusWidget()) QTest::keyClicks(focus, "123");
+            frame.close();
+        } else {
+            paintsAfter = counter.paints;
+        }
+    });
+    probe.start(50);
+    Trigger(cmd::Read);
+    probe.stop();
+
+    EXPECT_GT(tries, 1);
+    EXPECT_GT(paintsAfter, paintsBefore);
+    EXPECT_EQ(Ids(), (std::vector<int>{3003001, 3003049}));  // no New, no close question
+    EXPECT_TRUE(h_.Frame().isVisible());
+    EXPECT_EQ(h_.Image(), memory);
+    // The commands come back once the transfer is over.
+    EXPECT_TRUE(h_.Frame().Action(cmd::New)->isEnabled());
+    EXPECT_TRUE(h_.Frame().Action(cmd::Read)->isEnabled());
+    EXPECT_FALSE(h_.Frame().Action(cmd::Print)->isEnabled());
 }
 
 TEST_F(RadioLinkTest, FailedOrCancelledReadKeepsTheImage) {
