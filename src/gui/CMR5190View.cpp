@@ -51,6 +51,11 @@ CMR5190View::CMR5190View(CMR5190Doc& doc, QWidget* parent)
             Qt::QueuedConnection);
     connect(model_, &QAbstractItemModel::dataChanged, this, &CMR5190View::UpdateDetailButtons);
     qApp->installEventFilter(this);
+    // A detail button reached by mouse is remembered like a cell.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int r = 1; r <= kFormRows; ++r)
+            if (details_[r - 1] == now) current_ = {r, Column::Detail};
+    });
 }
 
 void CMR5190View::BuildForm() {
@@ -161,6 +166,10 @@ void CMR5190View::FocusCell(Cell cell) {
     }
     ChannelTableView* view = views_[cell.row <= kGroupRows ? 0 : 1];
     const QModelIndex index = model_->IndexOf(cell);
+    if (QWidget* editor = view->indexWidget(index)) {
+        editor->setFocus(Qt::TabFocusReason);
+        return;
+    }
     view->setFocus(Qt::TabFocusReason);
     if (view->currentIndex() == index)
         view->edit(index);
@@ -188,14 +197,27 @@ void CMR5190View::ShowWarnings(const FormWarnings& w) {
         ShowMessage(this, txt::DataChannelCleared, txt::DataChannelCaption, QMessageBox::Warning);
 }
 
+void CMR5190View::RestoreFocus() {
+    // A dialog over the window (the file dialog's preview among them) keeps its focus.
+    if (fileDialogShowing_ || QApplication::activeModalWidget()) return;
+    FocusCell(current_);
+}
+
 bool CMR5190View::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && watched == window()) RestoreFocus();
     const bool press = event->type() == QEvent::KeyPress;
     if (!press && event->type() != QEvent::ShortcutOverride)
         return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Shift+Insert pastes nowhere in the program, dialogs included.
+    if (watched->isWidgetType() && key->key() == Qt::Key_Insert &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        event->accept();
+        return true;
+    }
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !isAncestorOf(focus) || watched != focus)
         return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
     if (!HandleKey(key, !press)) return QWidget::eventFilter(watched, event);
     event->accept();
     return true;
@@ -215,7 +237,6 @@ bool CMR5190View::HandleKey(QKeyEvent* key, bool dryRun) {
         return false;
     };
 
-    if (shift && k == Qt::Key_Insert) return true;
     if (detailFocused() &&
         (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter)) {
         if (!dryRun) {

@@ -71,6 +71,8 @@ private:
     void InsertCurrent();
     void GroupCopyCurrent();
     void AfterLoad();
+    // The remembered control gets the focus back when the window is activated again.
+    void RestoreFocus();
 
     CMR5190Doc& doc_;
     ChannelTableModel* model_;
@@ -80,6 +82,7 @@ private:
     // Shown only with the second group: both group captions and both separators.
     std::vector<QWidget*> groupDecorations_;
     Cell current_{1, Column::Rx};
+    bool fileDialogShowing_ = false;
 };
 
 }  // namespace tarnwick

@@ -116,6 +116,7 @@ void CMainFrame::BuildMenus() {
         action->setShortcut(c.key);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setEnabled(static_cast<bool>(c.handler));
+        action->setProperty("handled", static_cast<bool>(c.handler));
         if (c.handler) connect(action, &QAction::triggered, this, c.handler);
         actions_[c.id] = action;
     }
@@ -209,6 +210,7 @@ void CMainFrame::OnMenuOpening() {
     UpdateSignallingEntries();
     QAction* alignment = actions_.at(cmd::BoardAlignment);
     alignment->setText(service ? QString(kAlignmentServiceText) : Tr(kAlignmentText));
+    alignment->setEnabled(!service && alignment->property("handled").toBool());
     for (int id : {cmd::SmarTrunkSettings, cmd::BoardRead, cmd::BoardWrite})
         actions_.at(id)->setText(Tr(actions_.at(id)->data().toInt()));
 }

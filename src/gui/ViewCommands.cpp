@@ -25,9 +25,8 @@ std::string LocalPath(const QString& path) {
 // A save that failed is said out loud; the previous file stays as it was.
 void ReportWriteFailure(QWidget* parent, const QString& path) {
     MessageService::Show(
-        parent,
-        {Tr(txt::SaveFailed) + QDir::toNativeSeparators(path),
-         Tr(txt::FileErrorCaption), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+        parent, {Tr(txt::SaveFailed) + QDir::toNativeSeparators(path), Tr(txt::FileErrorCaption),
+                 QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
 }
 }  // namespace
 
@@ -41,7 +40,9 @@ void CMR5190View::OnNew() {
 
 void CMR5190View::OnOpen() {
     FinishEditing();
+    fileDialogShowing_ = true;
     const QString path = CCustomFileDlg::AskOpenPath(this, doc_.DataFolder());
+    fileDialogShowing_ = false;
     if (path.isEmpty()) return;
     switch (ReadDataFile(LocalPath(path), State().serviceMode, doc_.Image())) {
         case ReadStatus::CannotOpen:

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "GuiHarness.h"
 #include "core/model/Frequency.h"
+#include "gui/CCustomFileDlg.h"
 #include "gui/ChannelTableView.h"
 
 namespace tarnwick::test {
@@ -214,8 +217,55 @@ TEST(ChannelFormGui, DeleteInsertAndGroupCopyByKeys) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(DecodeFrequency(h.Image().Channel(6).Data()), 45112500u);
     EXPECT_FALSE(h.Image().Channel(5).RxSet());
-    // Shift+Insert never reaches a cell.
-    QTest::keyClick(h.Focus(), Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// Shift+Insert pastes nowhere: not into a cell, not into a dialog's field.
+TEST(ChannelFormGui, ShiftInsertPastesNowhere) {
+    GuiHarness h;
+    QApplication::clipboard()->setText("123");
+    QDialog dialog(&h.Frame());
+    auto* field = new QLineEdit(&dialog);
+    dialog.show();
+    h.View().FocusCell({1, Column::Rx});
+    QApplication::processEvents();
+    for (auto* edit : {qobject_cast<QLineEdit*>(h.Focus()), field}) {
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(edit->text(), "");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // the clipboard itself works
+        EXPECT_EQ(edit->text(), "123");
+    }
+}
+
+// Activating the window again brings the focus back to the remembered cell, but not while
+// the file dialog is up.
+TEST(ChannelFormGui, ActivationRestoresTheRememberedCell) {
+    GuiHarness h;
+    h.UseIdentity("RB100", 0x31);
+    h.Type({2, Column::Rx}, "450.125");
+    h.View().FocusCell({2, Column::Tx});
+    QApplication::processEvents();
+    h.Reactivate();
+    EXPECT_TRUE(h.Editing({2, Column::Tx}));
+
+    bool editingDuringOpen = true;
+    CCustomFileDlg::SetChooser([&](CCustomFileDlg&) {
+        h.Reactivate();
+        editingDuringOpen = h.Editing({2, Column::Tx});
+        return QString();
+    });
+    h.View().OnOpen();
+    CCustomFileDlg::SetChooser({});
+    EXPECT_FALSE(editingDuringOpen);
+    h.Reactivate();
+    EXPECT_TRUE(h.Editing({2, Column::Tx}));
+
+    // A detail button reached by mouse is remembered too.
+    QTest::mouseClick(h.View().DetailButton(2), Qt::LeftButton);
+    h.View().DetailButton(2)->setFocus(Qt::MouseFocusReason);
+    h.Reactivate();
+    EXPECT_EQ(h.Focus(), h.View().DetailButton(2));
 }
 
 TEST(ChannelFormGui, ShiftTabFromRowOneGoesToTheLastDetailButton) {

@@ -146,6 +146,7 @@ TEST_F(DocumentCommands, ModelChangeConvertsAfterConfirmation) {
         return dlg.result();
     });
     h_.answers = {QMessageBox::Cancel, QMessageBox::Ok};
+    h_.View().FocusCell({1, Column::Tx});
     h_.View().OnModel();
     EXPECT_EQ(h_.MessageTextIds(), (std::vector<int>{3003039, 3003039}));
     EXPECT_EQ(h_.Image().ModelCode(), "RB180");
@@ -155,6 +156,8 @@ TEST_F(DocumentCommands, ModelChangeConvertsAfterConfirmation) {
     EXPECT_TRUE(h_.View().GroupView(2)->isVisible());
     EXPECT_TRUE(h_.Frame().windowTitle().contains(Tr(3005004)));
     EXPECT_EQ(h_.Doc().FileName(), Tr(3001003));
+    h_.Reactivate();  // the focus starts again at row 1
+    EXPECT_TRUE(h_.Editing({1, Column::Rx}));
 }
 
 TEST_F(DocumentCommands, ModelCancelRestoresTheImage) {

@@ -12,6 +12,7 @@
 #include "gui/CMR5190View.h"
 #include "gui/CMainFrame.h"
 #include "gui/CTarnwickApp.h"
+#include "gui/ChannelTableView.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 
@@ -85,6 +86,24 @@ public:
         QTest::keyClicks(Focus(), keys);
         QTest::keyClick(Focus(), finish);
         QApplication::processEvents();
+    }
+
+    // Another window comes to the front, the open cell is closed meanwhile, and the main
+    // window is activated again.
+    void Reactivate() {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::processEvents();
+        View().FinishEditing();
+        QApplication::setActiveWindow(&Frame());
+        QApplication::processEvents();
+    }
+    // The focus is in the open editor of this cell.
+    bool Editing(Cell cell) {
+        ChannelTableView* view = View().GroupView(GroupOf(cell.row));
+        QWidget* editor = view->indexWidget(View().Model().IndexOf(cell));
+        return editor && editor == Focus();
     }
 
     std::vector<int> MessageTextIds() const {

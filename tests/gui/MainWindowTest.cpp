@@ -49,6 +49,15 @@ TEST(MainWindow, ServiceCommandLineKeepsFlagsAndShowsServiceEntry) {
         emit h.Frame().Menu(2)->aboutToShow();
         EXPECT_EQ(h.Frame().Action(cmd::ServiceSettings)->isVisible(), c.service);
         EXPECT_EQ(h.Doc().FileName(), Tr(3001003));  // a named file is never opened
+        if (!c.service) continue;
+        // Beside the service entry the alignment entry carries its fixed text, greyed.
+        QAction* alignment = h.Frame().Action(cmd::BoardAlignment);
+        EXPECT_EQ(alignment->text(), "Trunking A&lignment Mode\tCtrl+A");
+        EXPECT_FALSE(alignment->isEnabled());
+        h.Image()[off::Flags] = 0x7F;
+        emit h.Frame().Menu(3)->aboutToShow();
+        EXPECT_FALSE(h.Frame().Action(cmd::ServiceSettings)->isVisible());
+        EXPECT_EQ(alignment->text(), Tr(3019123));
     }
 }
 
