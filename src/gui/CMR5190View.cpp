@@ -197,6 +197,16 @@ void CMR5190View::ShowWarnings(const FormWarnings& w) {
         ShowMessage(this, txt::DataChannelCleared, txt::DataChannelCaption, QMessageBox::Warning);
 }
 
+void CMR5190View::OnActivated() {
+    // A board set up on the function port stays fitted; its rows are marked again.
+    ConfigImage& image = doc_.Image();
+    if (image[off::DeviceType] == kDeviceTrunkingBoard || State().smarTrunkInUse) {
+        image[off::DeviceType] = kDeviceTrunkingBoard;
+        Reload();
+    }
+    RestoreFocus();
+}
+
 void CMR5190View::RestoreFocus() {
     // A dialog over the window (the file dialog's preview among them) keeps its focus.
     if (fileDialogShowing_ || QApplication::activeModalWidget()) return;
@@ -204,7 +214,7 @@ void CMR5190View::RestoreFocus() {
 }
 
 bool CMR5190View::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && watched == window()) RestoreFocus();
+    if (event->type() == QEvent::WindowActivate && watched == window()) OnActivated();
     const bool press = event->type() == QEvent::KeyPress;
     if (!press && event->type() != QEvent::ShortcutOverride)
         return QWidget::eventFilter(watched, event);

@@ -71,7 +71,9 @@ private:
     void InsertCurrent();
     void GroupCopyCurrent();
     void AfterLoad();
-    // The remembered control gets the focus back when the window is activated again.
+    // Every activation of the window: trunking rows marked again, and the remembered
+    // control gets the focus back.
+    void OnActivated();
     void RestoreFocus();
 
     CMR5190Doc& doc_;

@@ -266,6 +266,14 @@ TEST(ChannelFormGui, ActivationRestoresTheRememberedCell) {
     h.View().DetailButton(2)->setFocus(Qt::MouseFocusReason);
     h.Reactivate();
     EXPECT_EQ(h.Focus(), h.View().DetailButton(2));
+
+    // A board set up on the function port is fitted again, its rows marked.
+    State().smarTrunkInUse = true;
+    h.Image()[off::TrunkGroupCount] = 1;
+    h.Reactivate();
+    EXPECT_EQ(h.Image()[off::DeviceType], kDeviceTrunkingBoard);
+    EXPECT_EQ(h.View().Model().data(h.View().Model().IndexOf({1, Column::Rx}), Qt::DisplayRole),
+              Tr(3019155));
 }
 
 TEST(ChannelFormGui, ShiftTabFromRowOneGoesToTheLastDetailButton) {
