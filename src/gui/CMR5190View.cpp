@@ -188,7 +188,7 @@ void CMR5190View::Navigate(ChannelTableView* view, bool forward) {
 
 void CMR5190View::ShowWarnings(const FormWarnings& w) {
     if (w.outOfBand)
-        ShowMessage(this, txt::FrequencyOutOfBand, txt::FrequencyOutOfBandCaption,
+        ShowMessage(this, txt::FrequencyOutOfBand, txt::WarningCaption,
                     QMessageBox::Warning);
     if (w.dropped.emergency)
         ShowMessage(this, txt::EmergencyChannelCleared, txt::EmergencyCaption,

@@ -93,7 +93,7 @@ void CModelDlg::accept() {
     if (question) {
         QString text = Tr(question->textId);
         if (question->secondTextId) text += "\n" + Tr(question->secondTextId);
-        if (!AskOkCancel(this, text, txt::ModelChangeCaption, QMessageBox::Warning)) {
+        if (!AskOkCancel(this, text, txt::ConfirmCaption, QMessageBox::Warning)) {
             selection_->Decline();
             return;
         }

@@ -16,7 +16,6 @@ namespace tarnwick {
 
 namespace {
 constexpr int kNewQuestion = 3003011;
-constexpr int kNewCaption = 1001021;
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -25,14 +24,14 @@ std::string LocalPath(const QString& path) {
 // A save that failed is said out loud; the previous file stays as it was.
 void ReportWriteFailure(QWidget* parent, const QString& path) {
     MessageService::Show(
-        parent, {Tr(txt::SaveFailed) + QDir::toNativeSeparators(path), Tr(txt::FileErrorCaption),
+        parent, {Tr(txt::SaveFailed) + QDir::toNativeSeparators(path), Tr(txt::ErrorCaption),
                  QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
 }
 }  // namespace
 
 void CMR5190View::OnNew() {
     FinishEditing();
-    if (!AskOkCancel(this, Tr(kNewQuestion), kNewCaption, QMessageBox::Warning)) return;
+    if (!AskOkCancel(this, Tr(kNewQuestion), txt::ConfirmCaption, QMessageBox::Warning)) return;
     doc_.NewConfiguration();
     State().smarTrunkInUse = false;
     AfterLoad();
@@ -48,11 +47,10 @@ void CMR5190View::OnOpen() {
         case ReadStatus::CannotOpen:
             return;
         case ReadStatus::NotConfiguration:
-            ShowMessage(this, txt::FileNotConfiguration, txt::FileErrorCaption,
-                        QMessageBox::Critical);
+            ShowMessage(this, txt::FileNotConfiguration, txt::ErrorCaption, QMessageBox::Critical);
             return;
         case ReadStatus::NotAllowed:
-            ShowMessage(this, txt::FileNotAllowed, txt::FileErrorCaption, QMessageBox::Critical);
+            ShowMessage(this, txt::FileNotAllowed, txt::ErrorCaption, QMessageBox::Critical);
             return;
         case ReadStatus::Ok:
             break;
@@ -76,8 +74,8 @@ void CMR5190View::OnSave() {
     // Without its folder the file goes to the current folder, under its name.
     const QString path = folder.exists() ? folder.filePath(doc_.FileName()) : doc_.FileName();
     if (QFileInfo::exists(path) &&
-        !AskOkCancel(this, Tr(txt::FileOverwriteQuestion) + doc_.FileName(),
-                     txt::FileOverwriteCaption, QMessageBox::Warning))
+        !AskOkCancel(this, Tr(txt::FileOverwriteQuestion) + doc_.FileName(), txt::ConfirmCaption,
+                     QMessageBox::Warning))
         return;
     if (!WriteDataFile(LocalPath(path), doc_.Image())) ReportWriteFailure(this, path);
 }

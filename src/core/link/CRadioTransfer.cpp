@@ -224,7 +224,7 @@ void CRadioTransfer::CheckWriteIdentity(const ConfigImage& image) {
     }
     if (std::equal(identity_.begin(), identity_.begin() + 6, image.Raw().begin() + off::ModelCode))
         return;
-    if (ui_.Ask({txt::IdentityDiffers, 0, txt::WarningCaption, Icon::Warning, Buttons::OkCancel,
+    if (ui_.Ask({txt::IdentityDiffers, 0, txt::ConfirmCaption, Icon::Warning, Buttons::OkCancel,
                  true}) != Answer::Ok)
         Refuse();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/text/TextIds.h"
+
 namespace tarnwick::link::txt {
 
-constexpr int ErrorCaption = 1001019;
-constexpr int WarningCaption = 1001021;
-constexpr int CheckCaption = 1001069;
+using tarnwick::txt::ConfirmCaption;
+using tarnwick::txt::ErrorCaption;
+using tarnwick::txt::WarningCaption;
 constexpr int WriteProgressCaption = 1001051;
 constexpr int ReadProgressCaption = 1001053;
 

@@ -53,7 +53,7 @@ CommandResult ReadRadio(CRadioTransfer& link, RadioDocument& doc) {
         if (link.ReadTransfer()) {
             ui.Ask({txt::ReadDone, 0, 0, Icon::Information, Buttons::Ok});
             if (ApplyReadData(link, doc))
-                ui.Ask({txt::ReadCheckChanged, txt::ReadCheckChangedMore, txt::CheckCaption,
+                ui.Ask({txt::ReadCheckChanged, txt::ReadCheckChangedMore, txt::WarningCaption,
                         Icon::Warning, Buttons::Ok});
             result = CommandResult::Done;
         }

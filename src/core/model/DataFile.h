@@ -4,17 +4,15 @@
 #include <utility>
 
 #include "core/model/ConfigImage.h"
+#include "core/text/TextIds.h"
 
 namespace tarnwick {
 
 namespace txt {
 constexpr int FileNotConfiguration = 3003013;
 constexpr int FileNotAllowed = 3003017;
-constexpr int FileErrorCaption = 1001019;
 constexpr int FileOverwriteQuestion = 3003015;  // followed by the file name
-constexpr int FileOverwriteCaption = 1001021;
 constexpr int SaveFailed = 3003047;  // followed by the file name
-constexpr int WarningCaption = 1001069;
 constexpr int PreviewLabel = 3002109;
 }  // namespace txt
 

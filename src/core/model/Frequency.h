@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "core/model/ConfigImage.h"
+#include "core/text/TextIds.h"
 
 namespace tarnwick {
 
 namespace txt {
 constexpr int FrequencyOutOfBand = 3003043;         // warning after a frequency edit
-constexpr int FrequencyOutOfBandCaption = 1001069;  // shown with the warning icon
 }  // namespace txt
 
 // Frequencies are counted in units of 10 Hz: 145.12500 MHz is 14,512,500.

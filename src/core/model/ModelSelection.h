@@ -7,6 +7,7 @@
 #include "core/model/ConfigImage.h"
 #include "core/model/ModelTable.h"
 #include "core/model/Snapshot.h"
+#include "core/text/TextIds.h"
 
 namespace tarnwick {
 
@@ -17,7 +18,6 @@ constexpr int BandLabel = 3005027;
 constexpr int ServiceBox = 3002119;
 constexpr int ModelChangeQuestion = 3003039;
 constexpr int ModelChangeKeysReset = 3003061;
-constexpr int ModelChangeCaption = 1001021;
 }  // namespace txt
 
 // The rules behind the Model dialog. It edits the image directly while open;

@@ -16,6 +16,10 @@ constexpr int Ok = 1001001;
 constexpr int Cancel = 1001003;
 constexpr int NoTone = 1001023;
 constexpr int FileFilter = 1001045;
+// Message box captions.
+constexpr int ErrorCaption = 1001019;
+constexpr int ConfirmCaption = 1001021;
+constexpr int WarningCaption = 1001069;
 }  // namespace txt
 
 }  // namespace tarnwick
