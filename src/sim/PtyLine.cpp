@@ -68,7 +68,11 @@ void PtyLine::Pace() {
     const auto now = Clock::now();
     if (now > wireFree_ + 2 * byteTime_) wireFree_ = now;
     wireFree_ += byteTime_;
-    std::this_thread::sleep_until(wireFree_);
+    // Sleep most of the way and spin the rest: a wake-up a fraction of a millisecond late
+    // would otherwise add to every turn of the conversation.
+    std::this_thread::sleep_until(wireFree_ - std::chrono::microseconds(300));
+    while (Clock::now() < wireFree_) {
+    }
 }
 
 PtyLine::ReadResult PtyLine::Read(Bytes& bytes, Clock::duration timeout,
