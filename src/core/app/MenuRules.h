@@ -42,7 +42,7 @@ constexpr const char* kAlignmentServiceText = "Trunking A&lignment Mode\tCtrl+A"
 
 // A trunking board is fitted on the function port.
 inline bool TrunkingBoardFitted(const ConfigImage& image) {
-    return image[off::DeviceType] == kDeviceTrunkingBoard;
+    return image.TrunkingBoardFitted();
 }
 
 // Telvar signalling and the function port need the capability bit and are not

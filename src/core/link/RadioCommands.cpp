@@ -14,12 +14,10 @@ constexpr std::uint8_t kBlankBandByte = 0x31;
 bool HasTrunkingGap(const ConfigImage& image) {
     const int groupsInUse = image[off::TrunkGroupCount];
     for (int z = 1; z <= kTrunkGroups && z <= groupsInUse; ++z) {
-        const std::size_t area = off::TrunkArea + 256 * static_cast<std::size_t>(z - 1);
-        const auto empty = [&](int r) { return image[area + kRecordSize * r] == 0xFF; };
         int filled = 0;
-        for (int r = 0; r < kTrunkEntries; ++r) filled += empty(r) ? 0 : 1;
-        for (int r = 0; r < filled; ++r)
-            if (empty(r)) return true;
+        for (int e = 1; e <= kTrunkEntries; ++e) filled += image.TrunkEntry(z, e).RxSet() ? 1 : 0;
+        for (int e = 1; e <= filled; ++e)
+            if (!image.TrunkEntry(z, e).RxSet()) return true;
     }
     return false;
 }
@@ -39,7 +37,7 @@ bool ApplyReadData(const CRadioTransfer& link, RadioDocument& doc) {
         MakeBlankImage(image, doc.board);
         ApplyTestDefaults(image);
     }
-    doc.smarTrunkInUse = image[off::DeviceType] == kDeviceTrunkingBoard;
+    doc.smarTrunkInUse = image.TrunkingBoardFitted();
     return changed;
 }
 
@@ -65,7 +63,7 @@ CommandResult ReadRadio(CRadioTransfer& link, RadioDocument& doc) {
 
 CommandResult WriteRadio(CRadioTransfer& link, ConfigImage& image) {
     LinkUi& ui = link.Ui();
-    if (image[off::DeviceType] == kDeviceTrunkingBoard && HasTrunkingGap(image)) {
+    if (image.TrunkingBoardFitted() && HasTrunkingGap(image)) {
         ui.Ask(
             {txt::TrunkingGap, txt::TrunkingGapMore, txt::ErrorCaption, Icon::Error, Buttons::Ok});
         return CommandResult::Refused;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/app/StartupSettings.h"
+#include "core/model/BandTable.h"
+#include "core/model/ModelTable.h"
 #include "core/text/LanguageTable.h"
 
 namespace tarnwick::link {
@@ -27,29 +29,17 @@ std::string VariantPart(int variant) {
 
 std::string BandPart(std::uint8_t v) {
     if (v < 0x10 || v > 0x5F) return {};
-    constexpr int kFamilyA = 3018003;
-    constexpr int kFamilyB = 3018001;
-    const auto part = [](int family, int band) { return T(family) + " : " + T(band); };
-    switch (v >> 4) {
-        case 1:
-            return part(kFamilyA, 3005007);
-        case 2:
-            return part(kFamilyA, 3005005);
-        case 3:
-            return part(kFamilyB, 3005011);
-        case 4:
-            return part(kFamilyB, (v & 0x0F) != 0 ? 3005015 : 3005013);
-        default:
-            return part(kFamilyB, 3005009);
-    }
+    const int band = v >> 4;
+    // Bands 1 and 2 are the A family's, 3 to 5 the B family's.
+    const Family family = band <= 2 ? Family::A : Family::B;
+    return T(FamilyLabelTextId(family)) + " : " + T(BandNameTextId(band, v & 0x0F));
 }
 }  // namespace
 
 RadioInfoView DescribeRadioInfo(const RadioInfoReply& reply, const std::string& lid) {
     RadioInfoView view;
     const std::string code = reply.identity.substr(0, 5);
-    static const char* const kModels[] = {"RA100", "RA180", "RB100", "RB180"};
-    if (std::find(std::begin(kModels), std::end(kModels), code) != std::end(kModels)) {
+    if (ModelIndex(code) >= 0) {
         view.model = "XR-" + code.substr(1);
         const auto v = reply.identity.size() > 5 ? static_cast<std::uint8_t>(reply.identity[5]) : 0;
         view.bandVariant = BandPart(v) + " " + VariantPart(v & 0x0F);

@@ -2,21 +2,24 @@
 
 namespace tarnwick {
 
-namespace {
-bool NamesEmptyChannel(const ConfigImage& image, std::size_t ref) {
+bool NamesEmptyChannel(const ConfigImage& image, std::size_t ref, int lastChannel) {
     const int n = image[ref];
-    return n >= 1 && n <= static_cast<int>(kChannelCount) && !image.Channel(n).RxSet();
+    return n >= 1 && n <= lastChannel && !image.Channel(n).RxSet();
 }
-}  // namespace
+
+namespace {
+constexpr int kLastChannel = static_cast<int>(kChannelCount);
+}
 
 DroppedReferences CheckChannelReferences(ConfigImage& image, int channel) {
     DroppedReferences dropped;
     const int emergency = image[off::EmergencyChannel];
-    if ((channel == 0 || emergency == channel) && NamesEmptyChannel(image, off::EmergencyChannel)) {
+    if ((channel == 0 || emergency == channel) &&
+        NamesEmptyChannel(image, off::EmergencyChannel, kLastChannel)) {
         image[off::EmergencyChannel] = 0;
         dropped.emergency = true;
     }
-    if (NamesEmptyChannel(image, off::DataChannel)) {
+    if (NamesEmptyChannel(image, off::DataChannel, kLastChannel)) {
         image[off::DataChannel] = 0;
         dropped.data = true;
     }

@@ -17,6 +17,9 @@ struct DroppedReferences {
     bool data = false;       // warn with DataChannelCleared
 };
 
+// The reference byte at `ref` names an empty channel among 1..lastChannel.
+bool NamesEmptyChannel(const ConfigImage& image, std::size_t ref, int lastChannel);
+
 // After the receive frequency of `channel` was edited (or channels moved): the
 // emergency channel is dropped when it names `channel` (0 = any channel) and that
 // channel is empty; the data channel whenever it names an empty channel.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/ModelTable.h"
+
 namespace tarnwick {
 
 void ConfigImage::Fill(std::size_t from, std::size_t to, std::uint8_t value) {
@@ -28,9 +30,9 @@ std::string ImageModelCode(const ConfigImage& image) {
 }
 
 bool IsSecondGeneration(const ConfigImage& image) {
-    const std::string code = ImageModelCode(image);
-    if (code == "RA180" || code == "RB180") return true;
-    return (code == "RA100" || code == "RB100") && image.VariantCode() == 0;
+    const int model = ModelIndex(ImageModelCode(image));
+    if (model < 0) return false;
+    return Models()[model].alwaysSecondGeneration || image.VariantCode() == 0;
 }
 
 }  // namespace tarnwick

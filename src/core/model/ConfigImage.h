@@ -66,6 +66,11 @@ public:
         p_[13] = (p_[13] & 0x0F) | 0x30;
         p_[14] &= 0x07;
     }
+    // An empty channel: no frequencies, tones or steps, flags as above.
+    void MakeEmpty() {
+        for (std::size_t i = 0; i < 12; ++i) p_[i] = 0xFF;
+        ResetFlags();
+    }
 
 private:
     void SetBit(std::size_t i, std::uint8_t mask, bool on) {
@@ -96,6 +101,9 @@ public:
     ChannelRecord TrunkEntry(int g, int e) {
         return ChannelRecord(&bytes_[TrunkEntryOffset(g, e)]);
     }
+    const ChannelRecord TrunkEntry(int g, int e) const {
+        return ChannelRecord(const_cast<std::uint8_t*>(&bytes_[TrunkEntryOffset(g, e)]));
+    }
     static constexpr std::size_t ChannelOffset(int n) { return 0x010 + 16 * n; }
     static constexpr std::size_t TrunkEntryOffset(int g, int e) {
         return 0x3F0 + 256 * (g - 1) + 16 * e;
@@ -110,7 +118,8 @@ public:
 
     // Channels 5 to 8 are in use when a programmable key holds function 11.
     bool Group2InUse() const;
-    bool NarrowSteps() const { return BandCode() == 1 || BandCode() == 2; }
+    // A trunking board is fitted on the function port.
+    bool TrunkingBoardFitted() const { return bytes_[off::DeviceType] == kDeviceTrunkingBoard; }
 
     bool operator==(const ConfigImage&) const = default;
 

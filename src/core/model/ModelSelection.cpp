@@ -30,8 +30,15 @@ int BandEntryFor(int model, int band, int variant) {
     return -1;
 }
 
+// Listed models that are second generation only with variant code 0.
 bool IsFirstGenerationCode(const std::string& code) {
-    return code == "RA100" || code == "RB100";
+    const int model = ModelIndex(code);
+    return model >= 0 && !Models()[model].alwaysSecondGeneration;
+}
+
+bool IsAlwaysSecondGenerationCode(const std::string& code) {
+    const int model = ModelIndex(code);
+    return model >= 0 && Models()[model].alwaysSecondGeneration;
 }
 }  // namespace
 
@@ -129,7 +136,7 @@ std::optional<ModelSelection::Question> ModelSelection::Ok() {
                                ((oldVar == 1 && newVar == 0) || (oldVar == 0 && newVar == 1)));
     const std::string oldCode = before.ModelCode();
     keysReset_ =
-        oldCode != "RA180" && oldCode != "RB180" && IsFirstGenerationCode(image_.ModelCode());
+        !IsAlwaysSecondGenerationCode(oldCode) && IsFirstGenerationCode(image_.ModelCode());
 
     if (!image_.CapabilityBit()) ResetFunctionPortAndTrunking();
     if (!identityChanged_) return std::nullopt;
@@ -159,11 +166,7 @@ void ModelSelection::Cancel() {
 }
 
 void ConvertAfterModelChange(ConfigImage& image, bool clearTestArea) {
-    for (int n = 1; n <= static_cast<int>(kChannelCount); ++n) {
-        ChannelRecord ch = image.Channel(n);
-        std::fill(ch.Data(), ch.Data() + 12, 0xFF);
-        ch.ResetFlags();
-    }
+    for (int n = 1; n <= static_cast<int>(kChannelCount); ++n) image.Channel(n).MakeEmpty();
     if (!IsSecondGeneration(image)) {
         for (std::size_t o = off::FunctionCodes; o < off::FunctionCodes + 8; ++o)
             if (image[o] >= 14 && image[o] <= 17) image[o] = 44;

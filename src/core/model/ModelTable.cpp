@@ -4,12 +4,18 @@ namespace tarnwick {
 
 const std::array<ModelInfo, 4>& Models() {
     static const std::array<ModelInfo, 4> models = {{
-        {"RA100", 3005001, 3018003, Family::A},
-        {"RA180", 3005002, 3018003, Family::A},
-        {"RB100", 3005003, 3018001, Family::B},
-        {"RB180", 3005004, 3018001, Family::B},
+        {"RA100", 3005001, 3018003, Family::A, false},
+        {"RA180", 3005002, 3018003, Family::A, true},
+        {"RB100", 3005003, 3018001, Family::B, false},
+        {"RB180", 3005004, 3018001, Family::B, true},
     }};
     return models;
+}
+
+int FamilyLabelTextId(Family family) {
+    for (const ModelInfo& m : Models())
+        if (m.family == family) return m.familyLabelTextId;
+    return 0;
 }
 
 int ModelIndex(const std::string& code) {

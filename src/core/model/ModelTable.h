@@ -14,10 +14,13 @@ struct ModelInfo {
     int nameTextId;
     int familyLabelTextId;
     Family family;
+    bool alwaysSecondGeneration;  // otherwise only with variant code 0
 };
 
 // In the order of the model list.
 const std::array<ModelInfo, 4>& Models();
+// The label of a family, as its models carry it.
+int FamilyLabelTextId(Family family);
 // Index in Models(), or -1 for a code that is not one of the four.
 int ModelIndex(const std::string& code);
 

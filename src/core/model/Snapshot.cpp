@@ -1,13 +1,13 @@
 #include "core/model/Snapshot.h"
 
+#include "core/model/ChannelReferences.h"
+
 namespace tarnwick {
 
 void ImageSnapshot::Take(const ConfigImage& image) {
     saved_ = image;
-    for (std::size_t ref : {off::DataChannel, off::EmergencyChannel}) {
-        const int n = saved_[ref];
-        if (n >= 1 && n <= 4 && !saved_.Channel(n).RxSet()) saved_[ref] = 0;
-    }
+    for (std::size_t ref : {off::DataChannel, off::EmergencyChannel})
+        if (NamesEmptyChannel(saved_, ref, 4)) saved_[ref] = 0;
 }
 
 }  // namespace tarnwick

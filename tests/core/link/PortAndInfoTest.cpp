@@ -9,6 +9,7 @@
 #include "core/link/LinkTexts.h"
 #include "core/link/PortChoice.h"
 #include "core/link/RadioInfoView.h"
+#include "core/text/LanguageTable.h"
 
 namespace tarnwick::link::test {
 namespace {
@@ -88,6 +89,38 @@ TEST(RadioInfo, RequestAndReply) {
     info.identity = "RC100" + identity.substr(5);
     EXPECT_EQ(DescribeRadioInfo(info, "000000").model, "");
     EXPECT_EQ(DescribeRadioInfo(info, "000000").bandVariant, "");
+}
+
+// The family label follows the band, not the model; the band name follows band and variant.
+TEST(RadioInfo, BandPartForEveryBandByte) {
+    Texts().SetDirectory(TARNWICK_BIN_DIR);
+    ASSERT_EQ(Texts().LoadBuiltIn(), LoadResult::Ok);
+    const auto t = [](int id) { return std::string(Texts().Lookup(id)); };
+    const struct {
+        int band;
+        int family, name;
+        int zeroVariantName;
+    } cases[] = {
+        {1, 3018003, 3005007, 3005007}, {2, 3018003, 3005005, 3005005},
+        {3, 3018001, 3005011, 3005011}, {4, 3018001, 3005015, 3005013},
+        {5, 3018001, 3005009, 3005009},
+    };
+    const auto describe = [](std::uint8_t v) {
+        RadioInfoReply info;
+        info.text.fill(0xFF);
+        info.identity = std::string("RA100") + static_cast<char>(v) + "00";
+        return DescribeRadioInfo(info, "000000").bandVariant;
+    };
+    for (const auto& c : cases) {
+        const auto v = static_cast<std::uint8_t>(c.band << 4);
+        EXPECT_EQ(describe(v | 1), t(c.family) + " : " + t(c.name) + " (" + t(3005017) + ")")
+            << c.band;
+        EXPECT_EQ(describe(v), t(c.family) + " : " + t(c.zeroVariantName) + " (" + t(3005021) + ")")
+            << c.band;
+        EXPECT_EQ(describe(v | 2), t(c.family) + " : " + t(c.name) + " ") << c.band;
+    }
+    EXPECT_EQ(describe(0x61), " (" + t(3005017) + ")");
+    EXPECT_EQ(describe(0x01), " (" + t(3005017) + ")");
 }
 
 TEST(RadioInfo, WrongFirstByteIsACommunicationError) {
