@@ -5,15 +5,13 @@
 #include <thread>
 
 #include "core/link/LinkTexts.h"
+#include "core/model/ModelTable.h"
 
 namespace tarnwick::link {
 
 namespace {
-constexpr const char* kAcceptedModels[] = {"RC100", "RC101", "RA100", "RA180", "RB100", "RB180"};
-
 bool Accepted(const std::string& model) {
-    return std::find(std::begin(kAcceptedModels), std::end(kAcceptedModels), model) !=
-           std::end(kAcceptedModels);
+    return ModelIndex(model) >= 0 || IsBlankRadioCode(model);
 }
 }  // namespace
 
@@ -28,6 +26,12 @@ void CRadioTransfer::OpenLink() {
     port_.SetOpen(false);
     status_.portFailed = true;
     ui_.Ask({txt::PortOpenFailed, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok});
+}
+
+bool CRadioTransfer::OpenAndSettle() {
+    OpenLink();
+    Pause(timing_.openPauseMs);
+    return !status_.portFailed;
 }
 
 void CRadioTransfer::Pause(int ms) {
@@ -64,6 +68,15 @@ bool CRadioTransfer::ReadReply(std::uint8_t* bytes, std::size_t count) {
     return false;
 }
 
+bool CRadioTransfer::ReceiveFrame(std::uint8_t* frame, std::size_t size,
+                                  std::optional<std::uint8_t> type) {
+    WaitForBytes(size);
+    if (!status_.timedOut && ReadReply(frame, size) && (!type || frame[0] == *type)) return true;
+    status_.replyReady = false;
+    CommError();
+    return false;
+}
+
 void CRadioTransfer::ReadAck() {
     WaitForBytes(1);
     bool accepted = false;
@@ -84,7 +97,6 @@ void CRadioTransfer::SendAckAndRead() {
         CommError();
         return;
     }
-    port_.PurgeInput();
     port_.WriteByte(wire::Ack);
     ReadAck();
 }
@@ -105,22 +117,18 @@ void CRadioTransfer::CommError() {
 }
 
 void CRadioTransfer::SendProgram() {
-    port_.PurgeInput();
     port_.WriteString(wire::Program);
 }
 
 void CRadioTransfer::SendTuning() {
-    port_.PurgeInput();
     port_.WriteString(wire::Tuning);
 }
 
 void CRadioTransfer::SendInfoRequest() {
-    port_.PurgeInput();
     port_.WriteString(wire::InfoRequest);
 }
 
 void CRadioTransfer::SendStx() {
-    port_.PurgeInput();
     port_.WriteByte(wire::Stx);
 }
 
@@ -146,15 +154,7 @@ void CRadioTransfer::ReadIdentity(const ConfigImage* image) {
     ForgetEarlierRefusal();
     SendStx();
     for (;;) {
-        WaitForBytes(identity_.size());
-        if (status_.timedOut) {
-            CommError();
-            return;
-        }
-        if (!ReadReply(identity_.data(), identity_.size())) {
-            CommError();
-            return;
-        }
+        if (!ReceiveFrame(identity_.data(), identity_.size())) return;
         SendAckAndRead();
         // After a communication error the caller's retry point takes over.
         if (!status_.replyReady) return;
@@ -166,7 +166,7 @@ void CRadioTransfer::ReadIdentity(const ConfigImage* image) {
         if (!refused && status_.reading) {
             QueryVersion();
             if (!status_.replyReady) return;
-            status_.blankIdentity = model == "RC100" || model == "RC101";
+            status_.blankIdentity = IsBlankRadioCode(model);
             if (!(identity_[6] & 0x40) && !serviceMode_) {
                 ui_.Ask({txt::ReadNotAllowed, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok});
                 Refuse();
@@ -192,7 +192,6 @@ void CRadioTransfer::ReadIdentity(const ConfigImage* image) {
 
 void CRadioTransfer::QueryVersion() {
     status_.largeMemory = false;
-    port_.PurgeInput();
     port_.WriteByte(wire::Version);
     std::array<std::uint8_t, 10> version{};
     WaitForBytes(version.size());

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/link/LinkPort.h"
@@ -72,7 +73,6 @@ public:
     // The identity exchange after programming mode was entered. On a write, `image` is
     // the image about to be written (its identity is checked against the radio's).
     void ReadIdentity(const ConfigImage* image = nullptr);
-    const std::array<std::uint8_t, 8>& Identity() const { return identity_; }
 
     // Read: true when the whole memory arrived; ReadData() then holds it
     // (0x400..0x7FF stay 0xFF on a 1024-byte radio).
@@ -90,6 +90,9 @@ public:
 
 private:
     bool StartProgramming();
+    bool OpenAndSettle();
+    bool ReceiveFrame(std::uint8_t* frame, std::size_t size,
+                      std::optional<std::uint8_t> type = std::nullopt);
     void QueryVersion();
     void CheckWriteIdentity(const ConfigImage& image);
     void Refuse();

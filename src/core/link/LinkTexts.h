@@ -25,7 +25,6 @@ constexpr int ReadCheckChangedMore = 3003067;
 constexpr int SmallMemoryWrite = 3019111;
 constexpr int TrunkingGap = 3019151;  // followed by 3019153
 constexpr int TrunkingGapMore = 3019153;
-constexpr int NewFileName = 3001003;
 
 constexpr int PasswordCaption = 3014001;
 constexpr int PasswordLabel = 3009013;

@@ -28,22 +28,17 @@ std::string UpToUnset(const std::uint8_t* bytes, std::size_t size) {
 
 void CRadioTransfer::SendReadRequest(std::uint8_t high, std::uint8_t low, std::uint8_t length) {
     const std::uint8_t frame[] = {wire::ReadRequest, high, low, length};
-    port_.PurgeInput();
     port_.Write(frame, sizeof frame);
 }
 
 bool CRadioTransfer::StartProgramming() {
-    OpenLink();
-    Pause(timing_.openPauseMs);
-    if (status_.portFailed) return false;
+    if (!OpenAndSettle()) return false;
     for (;;) {
         EnterProgramming();
         if (status_.replyReady || !status_.retryRequested) return true;
         // Before programming mode a retry starts from the port again.
         status_.retryRequested = false;
-        OpenLink();
-        Pause(timing_.openPauseMs);
-        if (status_.portFailed) return false;
+        if (!OpenAndSettle()) return false;
     }
 }
 
@@ -52,13 +47,7 @@ void CRadioTransfer::ReadPassword() {
     do {
         status_.retryRequested = false;
         SendReadRequest(0x00, kPasswordAddress, kPasswordSize);
-        WaitForBytes(4 + kPasswordSize);
-        if (status_.timedOut || !ReadReply(frame, 4 + kPasswordSize) ||
-            frame[0] != wire::DataFrame) {
-            status_.replyReady = false;
-            CommError();
-            continue;
-        }
+        if (!ReceiveFrame(frame, 4 + kPasswordSize, wire::DataFrame)) continue;
         password_ = UpToUnset(frame + 4, kPasswordSize);
         status_.passwordSet = frame[4] != 0xFF;
         SendAckAndRead();
@@ -68,12 +57,7 @@ void CRadioTransfer::ReadPassword() {
         do {
             status_.retryRequested = false;
             SendReadRequest(off::MessageLine1 >> 8, off::MessageLine1 & 0xFF, kMessageSize);
-            WaitForBytes(sizeof frame);
-            if (status_.timedOut || !ReadReply(frame, sizeof frame) ||
-                frame[0] != wire::DataFrame) {
-                status_.replyReady = false;
-                CommError();
-            } else {
+            if (ReceiveFrame(frame, sizeof frame, wire::DataFrame)) {
                 messageLine1_ = MessageLine(frame + 4);
                 messageLine2_ = MessageLine(frame + 4 + off::MessageLineSize);
                 SendAckAndRead();
@@ -106,13 +90,7 @@ void CRadioTransfer::ReadBlocks() {
         for (int o = 0x00; o <= 0xF0; o += 0x10) {
             SendReadRequest(static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(o),
                             wire::BlockSize);
-            WaitForBytes(sizeof frame);
-            if (status_.timedOut || !ReadReply(frame, sizeof frame) ||
-                frame[0] != wire::DataFrame) {
-                status_.replyReady = false;
-                CommError();
-                return;
-            }
+            if (!ReceiveFrame(frame, sizeof frame, wire::DataFrame)) return;
             // The length byte says how many data bytes to take; a frame holds at most 16.
             const std::size_t count =
                 std::min({std::size_t{frame[3]}, wire::BlockSize, readData_.size() - index});
@@ -239,9 +217,7 @@ bool CRadioTransfer::WriteTransfer(ConfigImage& image) {
 
 bool CRadioTransfer::RadioInformation(RadioInfoReply& reply) {
     ForgetEarlierRefusal();
-    OpenLink();
-    Pause(timing_.openPauseMs);
-    if (status_.portFailed) return false;
+    if (!OpenAndSettle()) return false;
     std::uint8_t frame[25];
     for (;;) {
         status_.retryRequested = false;
@@ -252,12 +228,7 @@ bool CRadioTransfer::RadioInformation(RadioInfoReply& reply) {
         if (status_.replyReady) {
             SendInfoRequest();
             reply.identity.clear();
-            WaitForBytes(sizeof frame);
-            if (status_.timedOut || !ReadReply(frame, sizeof frame) ||
-                frame[0] != wire::InfoReply) {
-                status_.replyReady = false;
-                CommError();
-            } else {
+            if (ReceiveFrame(frame, sizeof frame, wire::InfoReply)) {
                 SendAckAndRead();
                 std::copy_n(frame + 1, reply.text.size(), reply.text.begin());
                 reply.identity.assign(frame + 17, frame + 25);
