@@ -9,11 +9,9 @@
 
 namespace tarnwick {
 
-namespace {
-constexpr int kOk = 1001001;
-}
+namespace {}
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), ok_(new QPushButton(Tr(kOk), this)) {
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), ok_(new QPushButton(Tr(txt::Ok), this)) {
     setWindowTitle(Tr(txt::ProgramTitle));
     auto* layout = new QVBoxLayout(this);
     for (int id : kLineIds) {

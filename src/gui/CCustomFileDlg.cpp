@@ -7,13 +7,13 @@
 
 #include "core/app/FileFilter.h"
 #include "core/model/DataFile.h"
+#include "core/text/TextIds.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
 
 namespace {
-constexpr int kFilterText = 1001045;
 
 CCustomFileDlg::Chooser& CurrentChooser() {
     static CCustomFileDlg::Chooser chooser;
@@ -23,7 +23,7 @@ CCustomFileDlg::Chooser& CurrentChooser() {
 
 QStringList DataFileFilters() {
     QStringList filters;
-    for (const auto& e : ParseFileFilter(Texts().Text(kFilterText)))
+    for (const auto& e : ParseFileFilter(Texts().Text(txt::FileFilter)))
         filters << QString("%1 (%2)").arg(Qs(e.description), Qs(e.patterns));
     return filters;
 }

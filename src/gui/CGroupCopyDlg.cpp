@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/text/TextIds.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -13,8 +14,6 @@ namespace {
 constexpr int kCaption = 3002131;
 constexpr int kSourceLabel = 1001073;
 constexpr int kDestinationLabel = 3003063;
-constexpr int kOk = 1001001;
-constexpr int kCancel = 1001003;
 }  // namespace
 
 CGroupCopyDlg::CGroupCopyDlg(int sourceGroup, QWidget* parent) : QDialog(parent) {
@@ -27,8 +26,8 @@ CGroupCopyDlg::CGroupCopyDlg(int sourceGroup, QWidget* parent) : QDialog(parent)
     form->addRow(Tr(kSourceLabel), source);
     form->addRow(Tr(kDestinationLabel), destination);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(Tr(kOk));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Tr(kCancel));
+    buttons->button(QDialogButtonBox::Ok)->setText(Tr(txt::Ok));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Tr(txt::Cancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "core/app/ProgramState.h"
+#include "core/text/TextIds.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
@@ -16,8 +17,6 @@
 namespace tarnwick {
 
 namespace {
-constexpr int kOk = 1001001;
-constexpr int kCancel = 1001003;
 
 QString EntryText(int first, int second) {
     return Tr(first) + "(" + Tr(second) + ")";
@@ -31,8 +30,8 @@ CModelDlg::CModelDlg(CMR5190Doc& doc, QWidget* parent)
       models_(new QComboBox(this)),
       bands_(new QComboBox(this)),
       service_(new QCheckBox(Tr(txt::ServiceBox), this)),
-      ok_(new QPushButton(Tr(kOk), this)),
-      cancel_(new QPushButton(Tr(kCancel), this)) {
+      ok_(new QPushButton(Tr(txt::Ok), this)),
+      cancel_(new QPushButton(Tr(txt::Cancel), this)) {
     setWindowTitle(Tr(txt::ModelDialogCaption));
     models_->setObjectName("1079");
     bands_->setObjectName("1081");

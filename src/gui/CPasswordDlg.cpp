@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/link/LinkTexts.h"
+#include "core/text/TextIds.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -15,8 +16,6 @@
 namespace tarnwick {
 
 namespace {
-constexpr int kOk = 1001001;
-constexpr int kCancel = 1001003;
 
 QLineEdit* MessageEdit(const std::string& text, const char* name, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromLatin1(text.c_str()), parent);
@@ -35,8 +34,8 @@ CPasswordDlg::CPasswordDlg(Accept accept, const std::string& line1, const std::s
       edit_(new QLineEdit(this)),
       line1_(MessageEdit(line1, "1086", this)),
       line2_(MessageEdit(line2, "1087", this)),
-      ok_(new QPushButton(Tr(kOk), this)),
-      cancel_(new QPushButton(Tr(kCancel), this)) {
+      ok_(new QPushButton(Tr(txt::Ok), this)),
+      cancel_(new QPushButton(Tr(txt::Cancel), this)) {
     setWindowTitle(Tr(link::txt::PasswordCaption));
     edit_->setObjectName("1186");
     edit_->setEchoMode(QLineEdit::Password);

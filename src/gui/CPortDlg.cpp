@@ -10,14 +10,13 @@
 #include <QVBoxLayout>
 
 #include "core/link/PortChoice.h"
+#include "core/text/TextIds.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
 
 namespace {
-constexpr int kOk = 1001001;
-constexpr int kCancel = 1001003;
 constexpr int kFirstButtonId = 1000;
 constexpr int kColumns = 4;
 }  // namespace
@@ -26,8 +25,8 @@ CPortDlg::CPortDlg(link::CCommPort& port, QWidget* parent)
     : QDialog(parent),
       port_(port),
       buttons_(new QButtonGroup(this)),
-      ok_(new QPushButton(Tr(kOk), this)),
-      cancel_(new QPushButton(Tr(kCancel), this)) {
+      ok_(new QPushButton(Tr(txt::Ok), this)),
+      cancel_(new QPushButton(Tr(txt::Cancel), this)) {
     setWindowTitle(Tr(link::txt::PortDialogCaption));
     auto* group = new QGroupBox(Tr(link::txt::PortDialogCaption), this);
     group->setObjectName("1208");

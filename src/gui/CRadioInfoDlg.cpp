@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/link/LinkTexts.h"
+#include "core/text/TextIds.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -12,7 +13,6 @@
 namespace tarnwick {
 
 namespace {
-constexpr int kOk = 1001001;
 
 QLabel* Label(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -26,7 +26,7 @@ CRadioInfoDlg::CRadioInfoDlg(const link::RadioInfoView& info, QWidget* parent)
       model_(Label(Qs(info.model), "1211", this)),
       band_(Label(Qs(info.bandVariant), "1212", this)),
       information_(Label(QString::fromLatin1(info.information.c_str()), "1213", this)),
-      ok_(new QPushButton(Tr(kOk), this)) {
+      ok_(new QPushButton(Tr(txt::Ok), this)) {
     setWindowTitle(Tr(link::txt::InfoCaption));
     // Blanks in the information text line up only in a fixed-pitch font.
     information_->setFont(FixedPitchFont());

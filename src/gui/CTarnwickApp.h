@@ -30,7 +30,6 @@ public:
 
     CMainFrame* MainFrame() const { return frame_.get(); }
     CMR5190Doc& Doc() { return *doc_; }
-    const QString& ProgramFolder() const { return programFolder_; }
 
 private:
     bool LoadLanguage();
