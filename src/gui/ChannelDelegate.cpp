@@ -34,8 +34,7 @@ QWidget* ChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         default: {
             auto* list = new QComboBox(parent);
             list->addItem(Tr(ChoiceTextId(cell.column, 0)));
-            if (cell.column != Column::Bandwidth || model_.WideAllowed(cell.row))
-                list->addItem(Tr(ChoiceTextId(cell.column, 1)));
+            if (model_.ChoiceOffered(cell, 1)) list->addItem(Tr(ChoiceTextId(cell.column, 1)));
             editor = list;
             break;
         }

@@ -10,10 +10,6 @@
 
 namespace tarnwick {
 
-namespace {
-constexpr int kToneFieldLength = 5;
-}
-
 FrequencyEditor::FrequencyEditor(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(static_cast<int>(kFrequencyFieldLength));
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -28,7 +24,7 @@ void FrequencyEditor::keyPressEvent(QKeyEvent* event) {
     }
     const QString t = event->text();
     const bool printable = t.size() == 1 && t[0].isPrint();
-    if (printable && !(t[0].isDigit() || t[0] == '.')) return;
+    if (printable && !IsFrequencyCharacter(t[0].toLatin1())) return;
     QLineEdit::keyPressEvent(event);
 }
 
@@ -65,7 +61,7 @@ void ToneEditor::keyPressEvent(QKeyEvent* event) {
     QLineEdit* edit = lineEdit();
     const char c = ToneInputCharacter(t[0].toLatin1(), edit->text().toStdString());
     const int kept = static_cast<int>(edit->text().size() - edit->selectedText().size());
-    if (c != '\0' && kept < kToneFieldLength) edit->insert(QString(QChar(c)));
+    if (c != '\0' && kept < static_cast<int>(kToneFieldLength)) edit->insert(QString(QChar(c)));
 }
 
 }  // namespace tarnwick

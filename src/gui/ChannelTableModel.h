@@ -2,18 +2,11 @@
 
 #include <QAbstractTableModel>
 
-#include "core/model/ChannelReferences.h"
 #include "core/view/ChannelForm.h"
 
 namespace tarnwick {
 
 class CMR5190Doc;
-
-// What an edit of the form leaves for the user to be told.
-struct FormWarnings {
-    bool outOfBand = false;
-    DroppedReferences dropped;
-};
 
 // The channel table over the document's image; it keeps no copy of the channels.
 class ChannelTableModel : public QAbstractTableModel {
@@ -39,7 +32,7 @@ public:
     QModelIndex IndexOf(Cell cell) const;
     FormLayout Layout() const;
     bool Enabled(Cell cell) const;
-    bool WideAllowed(int row) const;
+    bool ChoiceOffered(Cell cell, int entry) const;
 
     // Redraws every row from the image.
     void Reload();
@@ -50,7 +43,6 @@ signals:
 
 private:
     QString DisplayText(Cell cell) const;
-    void CommitFrequency(Cell cell, const QString& text, bool typed);
 
     CMR5190Doc& doc_;
     bool restrictedVariant_;

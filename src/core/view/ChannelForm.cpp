@@ -5,6 +5,8 @@
 
 #include "core/model/Frequency.h"
 #include "core/model/PostLoadCheck.h"
+#include "core/model/Tone.h"
+#include "core/text/LanguageTable.h"
 
 namespace tarnwick {
 
@@ -32,6 +34,10 @@ bool CellVisible(const FormLayout& layout, int row) {
     return row <= kGroupRows || layout.group2 != Group2Layout::Hidden;
 }
 
+int VisibleRowCount(const FormLayout& layout) {
+    return CellVisible(layout, kFormRows) ? kFormRows : kGroupRows;
+}
+
 bool CellEnabled(const ConfigImage& image, const FormLayout& layout, Cell cell) {
     if (cell.row > kGroupRows && layout.group2 != Group2Layout::Enabled) return false;
     if (cell.row <= layout.trunkingRows)
@@ -45,6 +51,11 @@ bool CellEnabled(const ConfigImage& image, const FormLayout& layout, Cell cell) 
         default:
             return rec.RxSet();
     }
+}
+
+bool CellEditable(const ConfigImage& image, const FormLayout& layout, Cell cell) {
+    return CellEnabled(image, layout, cell) && cell.column != Column::Detail &&
+           cell.row > layout.trunkingRows;
 }
 
 namespace {
@@ -101,59 +112,115 @@ Cell NextCell(const ConfigImage& image, const FormLayout& layout, Cell from, boo
     return from;
 }
 
+namespace {
+
+// The on/off columns: entry 0 clears the bit(s), entry 1 sets them.
+struct ChoiceColumn {
+    Column column;
+    bool (ChannelRecord::*get)() const;
+    void (ChannelRecord::*set)(bool);
+    int offText, onText;
+};
+constexpr ChoiceColumn kChoiceColumns[] = {
+    {Column::Power, &ChannelRecord::HighPower, &ChannelRecord::SetHighPower, 3013017, 3013015},
+    {Column::Bandwidth, &ChannelRecord::Wide, &ChannelRecord::SetWide, 1001031, 1001029},
+    {Column::Scan, &ChannelRecord::ScanAdd, &ChannelRecord::SetScanAdd, 3013019, 3013021},
+    {Column::Signalling, &ChannelRecord::Signalling, &ChannelRecord::SetSignalling, 1001023,
+     3013023},
+};
+
+const ChoiceColumn* FindChoice(Column column) {
+    for (const auto& c : kChoiceColumns)
+        if (c.column == column) return &c;
+    return nullptr;
+}
+
+const int kHeaderIds[kColumnCount] = {
+    txt::RxHeader,     txt::TxHeader,         txt::DecodeHeader,
+    txt::EncodeHeader, txt::PowerHeader,      txt::BandwidthHeader,
+    txt::ScanHeader,   txt::SignallingHeader, 0};
+
+ToneSlot SlotOf(Column c) {
+    return c == Column::Decode ? ToneSlot::Decode : ToneSlot::Encode;
+}
+
+}  // namespace
+
 bool IsChoiceColumn(Column column) {
-    return column == Column::Power || column == Column::Bandwidth || column == Column::Scan ||
-           column == Column::Signalling;
+    return FindChoice(column) != nullptr;
 }
 
 int ChoiceEntry(const ChannelRecord& rec, Column column) {
-    switch (column) {
-        case Column::Power:
-            return rec.HighPower();
-        case Column::Bandwidth:
-            return rec.Wide();
-        case Column::Scan:
-            return rec.ScanAdd();
-        case Column::Signalling:
-            return rec[12] >= 0xC0;
-        default:
-            return 0;
-    }
+    const ChoiceColumn* c = FindChoice(column);
+    return c && (rec.*c->get)() ? 1 : 0;
 }
 
 void SetChoice(ChannelRecord rec, Column column, int entry) {
-    const bool on = entry == 1;
-    switch (column) {
-        case Column::Power:
-            rec.SetHighPower(on);
-            break;
-        case Column::Bandwidth:
-            rec.SetWide(on);
-            break;
-        case Column::Scan:
-            rec.SetScanAdd(on);
-            break;
-        case Column::Signalling:
-            rec.SetSignalling(on);
-            break;
-        default:
-            break;
-    }
+    if (const ChoiceColumn* c = FindChoice(column)) (rec.*c->set)(entry == 1);
 }
 
 int ChoiceTextId(Column column, int entry) {
-    switch (column) {
-        case Column::Power:
-            return entry ? 3013015 : 3013017;
-        case Column::Bandwidth:
-            return entry ? 1001029 : 1001031;
-        case Column::Scan:
-            return entry ? 3013021 : 3013019;
-        case Column::Signalling:
-            return entry ? 3013023 : 1001023;
+    const ChoiceColumn* c = FindChoice(column);
+    return !c ? 0 : entry ? c->onText : c->offText;
+}
+
+bool ChoiceOffered(const ChannelRecord& rec, Column column, int entry, bool restrictedVariant) {
+    if (entry == 0) return true;
+    return column != Column::Bandwidth || WideAllowed(rec, restrictedVariant);
+}
+
+int HeaderTextId(Column column) {
+    return kHeaderIds[static_cast<int>(column)];
+}
+
+std::string CellText(const ConfigImage& image, Cell cell) {
+    const ChannelRecord rec = image.Channel(cell.row);
+    if (cell.row <= TrunkingRowCount(image))
+        return cell.column == Column::Rx ? Texts().Lookup(txt::TrunkingRowText) : "";
+    if (!rec.RxSet()) return {};
+    switch (cell.column) {
+        case Column::Rx:
+            return FormatRxFrequency(rec);
+        case Column::Tx:
+            return FormatTxFrequency(rec);
+        case Column::Decode:
+            return FormatTone(rec, ToneSlot::Decode);
+        case Column::Encode:
+            return rec.TxSet() ? FormatTone(rec, ToneSlot::Encode) : "";
+        case Column::Detail:
+            return ">>";
         default:
-            return 0;
+            return Texts().Lookup(ChoiceTextId(cell.column, ChoiceEntry(rec, cell.column)));
     }
+}
+
+FormWarnings CommitFrequency(ConfigImage& image, Cell cell, std::string_view text,
+                             bool restrictedVariant, bool typed) {
+    ChannelRecord rec = image.Channel(cell.row);
+    const int band = image.BandCode();
+    const int variant = image.VariantCode();
+    FormWarnings w;
+    if (cell.column == Column::Rx) {
+        w.outOfBand = StoreRxFrequency(rec, text, band, variant).outOfBand;
+        w.dropped = CheckChannelReferences(image, cell.row);
+    } else {
+        // Only a transmit frequency that was there and is now gone drops the reference;
+        // passing through an empty field changes nothing.
+        const bool hadTx = rec.TxSet();
+        w.outOfBand = StoreTxFrequency(rec, text, band, variant).outOfBand;
+        if (hadTx && !rec.TxSet()) DropEmergencyReferenceOnTxClear(image, cell.row);
+    }
+    EnforceBandwidthRule(rec, restrictedVariant);
+    w.outOfBand = w.outOfBand && typed;
+    return w;
+}
+
+void CommitTone(ConfigImage& image, Cell cell, std::string_view text, bool chosen) {
+    const ChannelRecord rec = image.Channel(cell.row);
+    if (chosen)
+        StoreTone(rec, SlotOf(cell.column), text);
+    else
+        StoreTypedTone(rec, SlotOf(cell.column), text);
 }
 
 bool WideAllowed(const ChannelRecord& rec, bool restrictedVariant) {
@@ -166,6 +233,10 @@ bool EnforceBandwidthRule(ChannelRecord rec, bool restrictedVariant) {
     if (!rec.Wide() || WideAllowed(rec, restrictedVariant)) return false;
     rec.SetWide(false);
     return true;
+}
+
+bool IsFrequencyCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
 }
 
 bool DeleteKeyAllowed(const std::string& text, int selectionStart) {

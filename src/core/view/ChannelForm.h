@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "core/model/ChannelReferences.h"
 #include "core/model/ConfigImage.h"
 
 namespace tarnwick {
@@ -53,7 +55,17 @@ struct FormLayout {
 FormLayout CurrentLayout(const ConfigImage& image);
 
 bool CellVisible(const FormLayout& layout, int row);
+// Rows the form shows: 4, or 8 with a second group (enabled or not).
+int VisibleRowCount(const FormLayout& layout);
 bool CellEnabled(const ConfigImage& image, const FormLayout& layout, Cell cell);
+// Enabled and taking input: trunking rows and the detail button only show.
+bool CellEditable(const ConfigImage& image, const FormLayout& layout, Cell cell);
+
+// The column's header text id; 0 for the detail column.
+int HeaderTextId(Column column);
+// What a cell shows: frequencies, tones, the choice texts; empty for an empty channel,
+// and the trunking text across a trunking row.
+std::string CellText(const ConfigImage& image, Cell cell);
 
 // The cell Tab/Enter (forward) or Shift+Tab reach from `from`; a disabled target passes
 // the focus on in the form's row-by-row order.
@@ -64,12 +76,31 @@ bool IsChoiceColumn(Column column);
 int ChoiceEntry(const ChannelRecord& rec, Column column);
 void SetChoice(ChannelRecord rec, Column column, int entry);
 int ChoiceTextId(Column column, int entry);
+// Whether the column's list offers `entry`: wide only where the bandwidth rule allows it.
+bool ChoiceOffered(const ChannelRecord& rec, Column column, int entry, bool restrictedVariant);
 
 // The restricted variant may not use wide channels in the 150-174 and 421-470 MHz ranges.
 bool WideAllowed(const ChannelRecord& rec, bool restrictedVariant);
 // Clears a forbidden wide setting; true when it did.
 bool EnforceBandwidthRule(ChannelRecord rec, bool restrictedVariant);
 
+// What an edit of the form leaves for the user to be told.
+struct FormWarnings {
+    bool outOfBand = false;
+    DroppedReferences dropped;
+    bool Any() const { return outOfBand || dropped.emergency || dropped.data; }
+};
+
+// Stores the text of a receive or transmit cell as leaving the cell does: band check and
+// correction, the channel references, the bandwidth rule. An out-of-band text is only
+// reported when `typed` (an untouched text just gets normalised).
+FormWarnings CommitFrequency(ConfigImage& image, Cell cell, std::string_view text,
+                             bool restrictedVariant, bool typed);
+// Stores the text of a tone cell: a list entry as it is, a typed text normalised first.
+void CommitTone(ConfigImage& image, Cell cell, std::string_view text, bool chosen);
+
+// Keys a frequency field takes besides editing keys: digits and the point.
+bool IsFrequencyCharacter(char c);
 // Delete in a frequency field only acts right after the three MHz digits.
 bool DeleteKeyAllowed(const std::string& text, int selectionStart);
 
