@@ -53,8 +53,10 @@ bool SaveImageFile(const std::string& path, const ConfigImage& image) {
     return false;
 }
 
-int ChannelCountOf(const ConfigImage& image) {
-    return IsSecondGeneration(image) ? 8 : 4;
+const std::vector<std::string>& ChannelFieldNames() {
+    static const std::vector<std::string> names = {"rx",         "tx",   "decode", "encode",
+                                                   "high_power", "wide", "scan",   "signalling"};
+    return names;
 }
 
 }  // namespace tarnwick::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/model/ConfigImage.h"
 
@@ -20,7 +21,8 @@ bool LoadTextsAndImage(const std::string& path, ConfigImage& image, int& status)
 // Saves as the application does; prints the failure naming the file.
 bool SaveImageFile(const std::string& path, const ConfigImage& image);
 
-// Channels the image's model has: 8 for the second generation, else 4.
-int ChannelCountOf(const ConfigImage& image);
+// The names the channel form's columns go by in CSV and JSON, in column order
+// (the detail column has none).
+const std::vector<std::string>& ChannelFieldNames();
 
 }  // namespace tarnwick::cli

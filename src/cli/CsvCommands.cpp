@@ -1,43 +1,54 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
-#include "cli/ChannelRow.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Csv.h"
-#include "core/model/ChannelReferences.h"
-#include "core/model/Frequency.h"
+#include "core/app/StartupSettings.h"
 #include "core/model/Tone.h"
+#include "core/view/ChannelForm.h"
 
 namespace tarnwick::cli {
 
 namespace {
 constexpr int kOutOfBand = 3003043;
-const std::vector<std::string> kHeader = {"channel",    "rx",   "tx",   "decode",    "encode",
-                                          "high_power", "wide", "scan", "signalling"};
 
-std::string Flag(bool empty, bool on) {
-    return empty ? "" : on ? "1" : "0";
+std::vector<std::string> Header() {
+    std::vector<std::string> header = {"channel"};
+    for (const auto& name : ChannelFieldNames()) header.push_back(name);
+    return header;
 }
 
-// No tone is an empty cell, which reads back as no tone.
-std::string ToneCell(bool present, const std::string& tone) {
-    return !present || tone == NoToneText() ? "" : tone;
+Cell CellOfField(int channel, std::size_t field) {
+    return {channel, static_cast<Column>(field - 1)};
+}
+
+// A cell as the form shows it, no tone as an empty cell (which reads back as no tone),
+// choices as 1 or 0.
+std::string CsvField(const ConfigImage& image, Cell cell) {
+    const std::string text = CellText(image, cell);
+    if (text.empty()) return text;
+    if (IsChoiceColumn(cell.column))
+        return ChoiceEntry(image.Channel(cell.row), cell.column) ? "1" : "0";
+    const bool tone = cell.column == Column::Decode || cell.column == Column::Encode;
+    return tone && text == NoToneText() ? "" : text;
+}
+
+std::vector<std::string> CsvRow(const ConfigImage& image, int channel) {
+    std::vector<std::string> row = {std::to_string(channel)};
+    for (std::size_t f = 1; f <= ChannelFieldNames().size(); ++f)
+        row.push_back(CsvField(image, CellOfField(channel, f)));
+    return row;
 }
 
 std::string ExportCsv(const ConfigImage& image) {
-    std::string out = JoinCsvRow(kHeader);
-    for (int n = 1; n <= ChannelCountOf(image); ++n) {
-        const ChannelRow r = ReadChannelRow(image, n);
-        const bool noTx = r.tx.empty();
-        out +=
-            JoinCsvRow({std::to_string(n), r.rx, r.tx, ToneCell(!r.empty, r.decode),
-                        ToneCell(!r.empty && !noTx, r.encode), Flag(r.empty, r.highPower),
-                        Flag(r.empty, r.wide), Flag(r.empty, r.scan), Flag(r.empty, r.signalling)});
-    }
+    std::string out = JoinCsvRow(Header());
+    for (int n = 1; n <= VisibleRowCount(CurrentLayout(image)); ++n)
+        out += JoinCsvRow(CsvRow(image, n));
     return out;
 }
 
@@ -51,16 +62,18 @@ std::optional<bool> ParseFlag(std::string text) {
 // Checks every row before anything changes, so a refused file leaves the image alone.
 bool ValidateRows(const std::vector<std::vector<std::string>>& rows, const ConfigImage& image,
                   const std::string& csvPath, std::vector<int>& channels) {
-    if (rows.empty() || rows[0] != kHeader) {
-        fmt::print(stderr, "{}: the first row must be: {}", csvPath, JoinCsvRow(kHeader));
+    const std::vector<std::string> header = Header();
+    if (rows.empty() || rows[0] != header) {
+        fmt::print(stderr, "{}: the first row must be: {}", csvPath, JoinCsvRow(header));
         return false;
     }
+    const FormLayout layout = CurrentLayout(image);
     std::set<int> seen;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const auto& row = rows[i];
         const std::string where = fmt::format("{}:{}", csvPath, i + 1);
-        if (row.size() != kHeader.size()) {
-            fmt::print(stderr, "{}: {} fields expected, {} found\n", where, kHeader.size(),
+        if (row.size() != header.size()) {
+            fmt::print(stderr, "{}: {} fields expected, {} found\n", where, header.size(),
                        row.size());
             return false;
         }
@@ -72,7 +85,7 @@ bool ValidateRows(const std::vector<std::vector<std::string>>& rows, const Confi
         } catch (...) {
             n = 0;
         }
-        const int count = ChannelCountOf(image);
+        const int count = VisibleRowCount(layout);
         if (n < 1 || n > count) {
             fmt::print(stderr, "{}: channel \"{}\" does not exist on {} (channels 1 to {})\n",
                        where, row[0], image.ModelCode(), count);
@@ -84,50 +97,68 @@ bool ValidateRows(const std::vector<std::vector<std::string>>& rows, const Confi
         }
         for (std::size_t f = 5; f < row.size(); ++f) {
             if (!row[f].empty() && !ParseFlag(row[f])) {
-                fmt::print(stderr, "{}: {} must be 1 or 0, not \"{}\"\n", where, kHeader[f],
-                           row[f]);
+                fmt::print(stderr, "{}: {} must be 1 or 0, not \"{}\"\n", where, header[f], row[f]);
                 return false;
             }
+        }
+        // The form greys these rows; a row exported from them may come back unchanged.
+        if (!CellEditable(image, layout, {n, Column::Rx}) && row != CsvRow(image, n)) {
+            const bool trunking = n <= layout.trunkingRows;
+            fmt::print(stderr, "{}: channel {} cannot be edited: {}\n", where, n,
+                       trunking ? "it belongs to the fitted trunking board"
+                                : "the second channel group is not in use");
+            return false;
         }
         channels.push_back(n);
     }
     return true;
 }
 
-// A tone cell as if typed key by key: refused keys drop out, the cell holds five characters.
-std::string TypedToneCell(const std::string& cell) {
-    std::string typed;
-    for (char c : cell) {
-        if (typed.size() == 5) break;
-        if (static_cast<unsigned char>(c) < 0x20) continue;  // no editing keys in a file
-        if (const char accepted = ToneInputCharacter(c, typed)) typed.push_back(accepted);
-    }
-    return typed;
+void Report(int channel, const FormWarnings& w) {
+    const auto say = [channel](int id) { fmt::print(stderr, "channel {}: {}\n", channel, T(id)); };
+    if (w.outOfBand) say(kOutOfBand);
+    if (w.dropped.emergency) say(tarnwick::txt::EmergencyChannelCleared);
+    if (w.dropped.data) say(tarnwick::txt::DataChannelCleared);
 }
 
-void ApplyRow(ConfigImage& image, int n, const std::vector<std::string>& row) {
-    ChannelRecord rec = image.Channel(n);
-    const int band = image.BandCode(), variant = image.VariantCode();
-    auto warn = [n](const FrequencyEdit& edit) {
-        if (edit.outOfBand) fmt::print(stderr, "{} {}: {}\n", kHeader[0], n, T(kOutOfBand));
-    };
-    warn(StoreRxFrequency(rec, row[1], band, variant));
-    if (!rec.RxSet()) return;
-    const FrequencyEdit tx = StoreTxFrequency(rec, row[2], band, variant);
-    warn(tx);
-    if (!rec.TxSet()) DropEmergencyReferenceOnTxClear(image, n);
-    StoreTypedTone(rec, ToneSlot::Decode, TypedToneCell(row[3]));
-    if (rec.TxSet()) StoreTypedTone(rec, ToneSlot::Encode, TypedToneCell(row[4]));
-    if (auto v = ParseFlag(row[5])) rec.SetHighPower(*v);
-    if (auto v = ParseFlag(row[6])) rec.SetWide(*v);
-    if (auto v = ParseFlag(row[7])) rec.SetScanAdd(*v);
-    if (auto v = ParseFlag(row[8])) rec.SetSignalling(*v);
+// The fields of a row as the form takes them, cell by cell: a greyed cell is passed by,
+// a frequency counts as typed when it differs from what the cell shows, tones are typed
+// key by key, and a list entry the form does not offer is not chosen.
+void ApplyRow(ConfigImage& image, int n, const std::vector<std::string>& row, bool restricted) {
+    const FormLayout layout = CurrentLayout(image);
+    for (std::size_t f = 1; f < row.size(); ++f) {
+        const Cell cell = CellOfField(n, f);
+        if (!CellEditable(image, layout, cell)) continue;
+        const std::string& field = row[f];
+        switch (cell.column) {
+            case Column::Rx:
+            case Column::Tx:
+                Report(n, CommitFrequency(image, cell, field, restricted,
+                                          field != CellText(image, cell)));
+                break;
+            case Column::Decode:
+            case Column::Encode:
+                CommitTone(image, cell, TypeToneText(field), false);
+                break;
+            default: {
+                const auto on = ParseFlag(field);
+                if (!on) break;
+                if (ChoiceOffered(image.Channel(n), cell.column, *on, restricted))
+                    SetChoice(image.Channel(n), cell.column, *on);
+                else
+                    fmt::print(stderr, "channel {}: {} is not offered at these frequencies\n", n,
+                               ChannelFieldNames()[f - 1]);
+                break;
+            }
+        }
+    }
 }
 }  // namespace
 
 void AddCsvCommands(CLI::App& app, int& status) {
     struct Options {
         std::string file, csv, out;
+        std::string lid = "000000";
     };
     auto opts = std::make_shared<Options>();
 
@@ -154,10 +185,12 @@ void AddCsvCommands(CLI::App& app, int& status) {
     CLI::App* imp = app.add_subcommand(
         "import-csv",
         "Apply CSV channels to a data file, with the channel form's typing rules (band check, "
-        "correction, step rounding, tone clamping); channels not in the CSV stay as they are");
+        "correction, step rounding, tone clamping, bandwidth rule of --lid, greyed rows "
+        "refused); channels not in the CSV stay as they are");
     imp->add_option("FILE", opts->file, "data file (.dat)")->required();
     imp->add_option("CSV", opts->csv, "CSV with the header row that export-csv writes")->required();
     imp->add_option("-o,--output", opts->out, "data file to write (default: FILE)");
+    imp->add_option("--lid", opts->lid, "variant setting")->capture_default_str();
     imp->callback([opts, &status] {
         ConfigImage image;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
@@ -175,10 +208,9 @@ void AddCsvCommands(CLI::App& app, int& status) {
             status = kExitInput;
             return;
         }
-        for (std::size_t i = 0; i < channels.size(); ++i) ApplyRow(image, channels[i], rows[i + 1]);
-        const DroppedReferences dropped = CheckChannelReferences(image, 0);
-        if (dropped.emergency) Say(tarnwick::txt::EmergencyChannelCleared);
-        if (dropped.data) Say(tarnwick::txt::DataChannelCleared);
+        const bool restricted = IsRestrictedVariant(opts->lid);
+        for (std::size_t i = 0; i < channels.size(); ++i)
+            ApplyRow(image, channels[i], rows[i + 1], restricted);
         if (!SaveImageFile(opts->out.empty() ? opts->file : opts->out, image)) status = kExitFile;
     });
 }

@@ -2,21 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/ChannelRow.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "core/model/DataFile.h"
 #include "core/model/IdentityNames.h"
+#include "core/view/ChannelForm.h"
 
 namespace tarnwick::cli {
 
 namespace {
 namespace txt {
 constexpr int ModelLabel = 3005023, BandLabel = 3005027;
-constexpr int Rx = 1001059, Tx = 1001057, Decode = 3010049, Encode = 3010047;
-constexpr int Power = 3016001, Bandwidth = 3016003, Scan = 3016005, Signalling = 3016007;
-constexpr int PowerLow = 3013017, PowerHigh = 3013015, Narrow = 1001031, Wide = 1001029;
-constexpr int ScanOff = 3013019, ScanOn = 3013021, SignallingOff = 1001023, SignallingOn = 3013023;
 }  // namespace txt
 
 std::string ModelText(const ConfigImage& image, const IdentityTextIds& ids) {
@@ -36,19 +32,23 @@ void PrintText(const ConfigImage& image) {
     fmt::print("{}: {}\n", T(txt::ModelLabel), ModelText(image, ids));
     fmt::print("{}: {} ({})\n", T(txt::BandLabel), T(ids.band), T(ids.variant));
     fmt::print("0x3C0: {}\n\n", IdentityHex(image));
-    const char* row = "{:<3} {:<10} {:<10} {:<7} {:<7} {:<10} {:<10} {:<8} {}\n";
-    fmt::print(fmt::runtime(row), "", T(txt::Rx), T(txt::Tx), T(txt::Decode), T(txt::Encode),
-               T(txt::Power), T(txt::Bandwidth), T(txt::Scan), T(txt::Signalling));
-    for (int n = 1; n <= ChannelCountOf(image); ++n) {
-        const ChannelRow r = ReadChannelRow(image, n);
-        auto choice = [&r](bool on, int offId, int onId) {
-            return r.empty ? "" : T(on ? onId : offId);
-        };
-        fmt::print(fmt::runtime(row), n, r.rx, r.tx, r.decode, r.encode,
-                   choice(r.highPower, txt::PowerLow, txt::PowerHigh),
-                   choice(r.wide, txt::Narrow, txt::Wide),
-                   choice(r.scan, txt::ScanOff, txt::ScanOn),
-                   choice(r.signalling, txt::SignallingOff, txt::SignallingOn));
+    // Channel number, then the form's columns but the detail button.
+    const int widths[] = {3, 10, 10, 7, 7, 10, 10, 8, 0};
+    auto printRow = [&widths](const std::vector<std::string>& fields) {
+        std::string line;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            line += fmt::format("{:<{}}{}", fields[i], widths[i], i + 1 < fields.size() ? " " : "");
+        fmt::print("{}\n", line);
+    };
+    std::vector<std::string> header = {""};
+    for (std::size_t c = 0; c < ChannelFieldNames().size(); ++c)
+        header.push_back(T(HeaderTextId(static_cast<Column>(c))));
+    printRow(header);
+    for (int n = 1; n <= VisibleRowCount(CurrentLayout(image)); ++n) {
+        std::vector<std::string> fields = {std::to_string(n)};
+        for (std::size_t c = 0; c < ChannelFieldNames().size(); ++c)
+            fields.push_back(CellText(image, {n, static_cast<Column>(c)}));
+        printRow(fields);
     }
     fmt::print("\n{}\n{}\n", MessageLine(&image.Raw()[off::MessageLine1]),
                MessageLine(&image.Raw()[off::MessageLine2]));
@@ -65,17 +65,16 @@ void PrintJson(const ConfigImage& image) {
     j["flags"] = image[off::Flags];
     j["second_generation"] = IsSecondGeneration(image);
     j["channels"] = nlohmann::json::array();
-    for (int n = 1; n <= ChannelCountOf(image); ++n) {
-        const ChannelRow r = ReadChannelRow(image, n);
-        nlohmann::json c = {
-            {"channel", n}, {"rx", r.rx}, {"tx", r.tx}, {"decode", r.decode}, {"encode", r.encode}};
-        if (r.empty) {
-            for (const char* k : {"high_power", "wide", "scan", "signalling"}) c[k] = nullptr;
-        } else {
-            c["high_power"] = r.highPower;
-            c["wide"] = r.wide;
-            c["scan"] = r.scan;
-            c["signalling"] = r.signalling;
+    for (int n = 1; n <= VisibleRowCount(CurrentLayout(image)); ++n) {
+        nlohmann::json c = {{"channel", n}};
+        for (std::size_t f = 0; f < ChannelFieldNames().size(); ++f) {
+            const Cell cell{n, static_cast<Column>(f)};
+            const std::string text = CellText(image, cell);
+            nlohmann::json& v = c[ChannelFieldNames()[f]];
+            if (!IsChoiceColumn(cell.column))
+                v = text;
+            else if (!text.empty())
+                v = ChoiceEntry(image.Channel(n), cell.column) == 1;
         }
         j["channels"].push_back(c);
     }

@@ -181,6 +181,63 @@ TEST(CliFiles, ImportRefusalsWriteNothing) {
     }
 }
 
+TEST(CliFiles, ImportTakesRowsAsTheFormDoes) {
+    e2e::ScratchDir dir;
+    const auto path = dir.Path("board.dat");
+    ConfigImage img;
+    img.SetModelCode("RB180");
+    img[off::BandByte] = 0x31;
+    BoardDataBlock board;
+    MakeBlankImage(img, board);
+    img[off::KeyFunction1] = 0;  // second group not in use: rows 5 to 8 greyed
+    img[off::KeyFunction2] = 0;
+    img[off::Flags] |= kCapabilityBit;
+    img[off::DeviceType] = kDeviceTrunkingBoard;
+    img[off::TrunkGroupCount] = 1;  // row 1 belongs to the board
+    EncodeFrequency(45012500, img.Channel(2).Data());
+    img[off::EmergencyChannel] = 2;
+    ASSERT_TRUE(WriteDataFile(path, img));
+    const std::string before = ReadText(path);
+
+    // The export of greyed rows comes back and leaves them alone.
+    const auto csv = dir.Path("all.csv");
+    ASSERT_EQ(Cli({"export-csv", path, "-o", csv}).status, 0);
+    auto r = Cli({"import-csv", path, csv, "-o", dir.Path("same.dat")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const ConfigImage same = Load(dir.Path("same.dat"));
+    for (int n : {1, 5, 6, 7, 8})
+        EXPECT_TRUE(std::equal(img.Channel(n).Data(), img.Channel(n).Data() + kRecordSize,
+                               same.Channel(n).Data()))
+            << n;
+
+    const std::string header = "channel,rx,tx,decode,encode,high_power,wide,scan,signalling\n";
+    struct Refused {
+        std::string row, channel;
+    };
+    for (const auto& c :
+         {Refused{"6,450.125,,,,,,,\n", "channel 6"}, Refused{"1,450.125,,,,,,,\n", "channel 1"}}) {
+        WriteText(dir.Path("bad.csv"), header + c.row);
+        r = Cli({"import-csv", path, dir.Path("bad.csv")});
+        EXPECT_EQ(r.status, 4) << c.row;
+        EXPECT_NE(r.err.find(c.channel), std::string::npos) << r.err;
+        EXPECT_EQ(ReadText(path), before);
+    }
+
+    // A transmit field left empty is no clear; wide follows the variant's rule.
+    WriteText(dir.Path("edit.csv"), header + "2,450.125,,,,,1,,\n3,450.125,450.125,,,,1,,\n");
+    for (const char* lid : {"000000", "000044"}) {
+        const auto out = dir.Path(std::string(lid) + ".dat");
+        r = Cli({"import-csv", path, dir.Path("edit.csv"), "--lid", lid, "-o", out});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const ConfigImage edited = Load(out);
+        EXPECT_EQ(edited[off::EmergencyChannel], 2);
+        EXPECT_TRUE(edited.Channel(2).Wide());
+        const bool restricted = std::string(lid) == "000044";
+        EXPECT_EQ(edited.Channel(3).Wide(), !restricted) << lid;
+        EXPECT_EQ(r.err.find("channel 3") != std::string::npos, restricted) << lid << r.err;
+    }
+}
+
 TEST(CliFiles, MissingLanguageFilesGiveTheFixedMessage) {
     e2e::ScratchDir dir;
     const std::string copy = dir.Path("tarnwick-cli");
