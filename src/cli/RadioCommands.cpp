@@ -126,7 +126,7 @@ void AddRadioCommands(CLI::App& app, int& status) {
         status = WithRadio(infoOpts, std::nullopt, [](link::CRadioTransfer& t) {
             link::RadioInfoReply reply;
             if (!t.RadioInformation(reply)) return static_cast<int>(kExitRadio);
-            const auto view = link::DescribeRadioInfo(reply, infoOpts.lid);
+            const auto view = link::DescribeRadioInfo(reply, IsRestrictedVariant(infoOpts.lid));
             fmt::print("{}: {}\n{}: {}\n{}: {}\n", T(link::txt::InfoModelLabel), view.model,
                        T(link::txt::InfoBandLabel), view.bandVariant, T(link::txt::InfoTextLabel),
                        view.information);

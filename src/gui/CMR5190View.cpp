@@ -188,8 +188,7 @@ void CMR5190View::Navigate(ChannelTableView* view, bool forward) {
 
 void CMR5190View::ShowWarnings(const FormWarnings& w) {
     if (w.outOfBand)
-        ShowMessage(this, txt::FrequencyOutOfBand, txt::WarningCaption,
-                    QMessageBox::Warning);
+        ShowMessage(this, txt::FrequencyOutOfBand, txt::WarningCaption, QMessageBox::Warning);
     if (w.dropped.emergency)
         ShowMessage(this, txt::EmergencyChannelCleared, txt::EmergencyCaption,
                     QMessageBox::Warning);
@@ -200,7 +199,7 @@ void CMR5190View::ShowWarnings(const FormWarnings& w) {
 void CMR5190View::OnActivated() {
     // A board set up on the function port stays fitted; its rows are marked again.
     ConfigImage& image = doc_.Image();
-    if (image[off::DeviceType] == kDeviceTrunkingBoard || State().smarTrunkInUse) {
+    if (image.TrunkingBoardFitted() || State().smarTrunkInUse) {
         image[off::DeviceType] = kDeviceTrunkingBoard;
         Reload();
     }

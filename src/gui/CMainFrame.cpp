@@ -191,7 +191,7 @@ void CMainFrame::RefreshTitle() {
 }
 
 void CMainFrame::UpdateMenus() {
-    const bool trunking = TrunkingBoardFitted(doc_.Image());
+    const bool trunking = doc_.Image().TrunkingBoardFitted();
     for (int id : {cmd::SmarTrunkSettings, cmd::BoardRead, cmd::BoardWrite, cmd::BoardAlignment})
         actions_.at(id)->setVisible(trunking);
     UpdateSignallingEntries();

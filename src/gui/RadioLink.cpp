@@ -134,10 +134,7 @@ void RadioLink::OnRadioInformation() {
         answered = transfer_.RadioInformation(reply);
     }
     if (!answered) return;
-    QSettings settings(setting::Company, setting::Application);
-    settings.beginGroup(setting::Section);
-    const QString lid = settings.value(setting::Lid, setting::DefaultLid).toString();
-    CRadioInfoDlg dialog(link::DescribeRadioInfo(reply, lid.toLatin1().toStdString()), &frame_);
+    CRadioInfoDlg dialog(link::DescribeRadioInfo(reply, State().restrictedVariant), &frame_);
     MessageService::Run(dialog);
 }
 

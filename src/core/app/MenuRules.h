@@ -40,11 +40,6 @@ constexpr int About = 57664;
 // The alignment entry's text while the service entry is shown.
 constexpr const char* kAlignmentServiceText = "Trunking A&lignment Mode\tCtrl+A";
 
-// A trunking board is fitted on the function port.
-inline bool TrunkingBoardFitted(const ConfigImage& image) {
-    return image.TrunkingBoardFitted();
-}
-
 // Telvar signalling and the function port need the capability bit and are not
 // offered in band byte 0x23.
 inline bool SignallingEntriesEnabled(const ConfigImage& image) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/app/StartupSettings.h"
 #include "core/model/BandTable.h"
 #include "core/model/ModelTable.h"
 #include "core/text/LanguageTable.h"
@@ -36,7 +35,7 @@ std::string BandPart(std::uint8_t v) {
 }
 }  // namespace
 
-RadioInfoView DescribeRadioInfo(const RadioInfoReply& reply, const std::string& lid) {
+RadioInfoView DescribeRadioInfo(const RadioInfoReply& reply, bool restrictedVariant) {
     RadioInfoView view;
     const std::string code = reply.identity.substr(0, 5);
     if (ModelIndex(code) >= 0) {
@@ -44,7 +43,7 @@ RadioInfoView DescribeRadioInfo(const RadioInfoReply& reply, const std::string& 
         const auto v = reply.identity.size() > 5 ? static_cast<std::uint8_t>(reply.identity[5]) : 0;
         view.bandVariant = BandPart(v) + " " + VariantPart(v & 0x0F);
     }
-    const std::size_t start = IsRestrictedVariant(lid) ? 8 : 0;
+    const std::size_t start = restrictedVariant ? 8 : 0;
     const auto first = reply.text.begin() + static_cast<std::ptrdiff_t>(start);
     if (std::find(first, reply.text.end(), 0xFF) != reply.text.end()) return view;
     for (auto it = first; it != reply.text.end(); ++it) {

@@ -13,8 +13,7 @@ struct RadioInfoView {
     std::string information;  // empty when the text is unset
 };
 
-// `lid` is the variant setting; "44" in its fifth and sixth characters shows the second
-// half of the information text only.
-RadioInfoView DescribeRadioInfo(const RadioInfoReply& reply, const std::string& lid);
+// The restricted variant shows the second half of the information text only.
+RadioInfoView DescribeRadioInfo(const RadioInfoReply& reply, bool restrictedVariant);
 
 }  // namespace tarnwick::link

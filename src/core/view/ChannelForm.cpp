@@ -16,12 +16,12 @@ Group2Layout Group2LayoutFor(const ConfigImage& image) {
 }
 
 int TrunkingRowCount(const ConfigImage& image) {
-    if (!image.CapabilityBit() || image[off::DeviceType] != kDeviceTrunkingBoard) return 0;
+    if (!image.CapabilityBit() || !image.TrunkingBoardFitted()) return 0;
     return std::clamp<int>(image[off::TrunkGroupCount], 1, kGroupRows);
 }
 
 void SettleTrunkingDevice(ConfigImage& image) {
-    if (image.CapabilityBit() || image[off::DeviceType] != kDeviceTrunkingBoard) return;
+    if (image.CapabilityBit() || !image.TrunkingBoardFitted()) return;
     image[off::DeviceType] = 0;
     image.Fill(off::FunctionCodes, off::FunctionCodes + 3, 0xFF);
 }
@@ -287,7 +287,7 @@ bool InsertChannel(ConfigImage& image, int row) {
 
 bool GroupCopyAvailable(const ConfigImage& image, int row) {
     if (!ChannelCommandAllowed(image, row)) return false;
-    if (image[off::DeviceType] == kDeviceTrunkingBoard || !image.Group2InUse()) return false;
+    if (image.TrunkingBoardFitted() || !image.Group2InUse()) return false;
     const int first = FirstRowOf(GroupOf(row));
     for (int r = first; r < first + kGroupRows; ++r)
         if (image.Channel(r).RxSet()) return true;

@@ -80,15 +80,15 @@ TEST(RadioInfo, RequestAndReply) {
     ASSERT_TRUE(link.RadioInformation(info));
     EXPECT_TRUE(port.Finished() && port.unexpected.empty());
     EXPECT_EQ(info.identity, identity);
-    const RadioInfoView view = DescribeRadioInfo(info, "000000");
+    const RadioInfoView view = DescribeRadioInfo(info, false);
     EXPECT_EQ(view.model, "XR-B100");
     EXPECT_EQ(view.information, "ABC-123 XYZ 0001");
-    EXPECT_EQ(DescribeRadioInfo(info, "000044").information, "XYZ 0001");
+    EXPECT_EQ(DescribeRadioInfo(info, true).information, "XYZ 0001");
     info.text[15] = 0xFF;
-    EXPECT_EQ(DescribeRadioInfo(info, "000000").information, "");
+    EXPECT_EQ(DescribeRadioInfo(info, false).information, "");
     info.identity = "RC100" + identity.substr(5);
-    EXPECT_EQ(DescribeRadioInfo(info, "000000").model, "");
-    EXPECT_EQ(DescribeRadioInfo(info, "000000").bandVariant, "");
+    EXPECT_EQ(DescribeRadioInfo(info, false).model, "");
+    EXPECT_EQ(DescribeRadioInfo(info, false).bandVariant, "");
 }
 
 // The family label follows the band, not the model; the band name follows band and variant.
@@ -109,7 +109,7 @@ TEST(RadioInfo, BandPartForEveryBandByte) {
         RadioInfoReply info;
         info.text.fill(0xFF);
         info.identity = std::string("RA100") + static_cast<char>(v) + "00";
-        return DescribeRadioInfo(info, "000000").bandVariant;
+        return DescribeRadioInfo(info, false).bandVariant;
     };
     for (const auto& c : cases) {
         const auto v = static_cast<std::uint8_t>(c.band << 4);
