@@ -23,6 +23,16 @@ ConfigImage Load(const std::string& path) {
     return img;
 }
 
+// What New gives for an identity, before the test frequencies.
+ConfigImage BlankImage(const char* code, std::uint8_t band) {
+    ConfigImage img;
+    img.SetModelCode(code);
+    img[off::BandByte] = band;
+    BoardDataBlock board;
+    MakeBlankImage(img, board);
+    return img;
+}
+
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
 }
@@ -37,11 +47,7 @@ TEST(CliFiles, NewWritesWhatNewGives) {
     const auto path = dir.Path("new.dat");
     auto r = Cli({"new", "--model", "RB100", "--band", "0x40", "-o", path});
     ASSERT_EQ(r.status, 0) << r.err;
-    ConfigImage expected;
-    expected.SetModelCode("RB100");
-    expected[off::BandByte] = 0x40;
-    BoardDataBlock board;
-    MakeBlankImage(expected, board);
+    ConfigImage expected = BlankImage("RB100", 0x40);
     ApplyTestDefaults(expected);
     EXPECT_EQ(Load(path), expected);
 
@@ -62,11 +68,7 @@ TEST(CliFiles, NewWritesWhatNewGives) {
 TEST(CliFiles, ShowJsonAndText) {
     e2e::ScratchDir dir;
     const auto path = dir.Path("show.dat");
-    ConfigImage img;
-    img.SetModelCode("RB180");
-    img[off::BandByte] = 0x41;
-    BoardDataBlock board;
-    MakeBlankImage(img, board);
+    ConfigImage img = BlankImage("RB180", 0x41);
     ChannelRecord ch = img.Channel(6);
     EncodeFrequency(45012500, ch.Data());
     ch[8] = 0x9E;  // 67.0 Hz decode
@@ -184,11 +186,7 @@ TEST(CliFiles, ImportRefusalsWriteNothing) {
 TEST(CliFiles, ImportTakesRowsAsTheFormDoes) {
     e2e::ScratchDir dir;
     const auto path = dir.Path("board.dat");
-    ConfigImage img;
-    img.SetModelCode("RB180");
-    img[off::BandByte] = 0x31;
-    BoardDataBlock board;
-    MakeBlankImage(img, board);
+    ConfigImage img = BlankImage("RB180", 0x31);
     img[off::KeyFunction1] = 0;  // second group not in use: rows 5 to 8 greyed
     img[off::KeyFunction2] = 0;
     img[off::Flags] |= kCapabilityBit;
