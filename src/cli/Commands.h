@@ -19,6 +19,7 @@ void AddShowCommand(CLI::App& app, int& status);
 void AddNewCommand(CLI::App& app, int& status);
 void AddCsvCommands(CLI::App& app, int& status);
 void AddRadioCommands(CLI::App& app, int& status);  // ports, info, read, write
+void AddSettingsCommands(CLI::App& app, int& status);  // get, set
 
 }  // namespace tarnwick::cli
 

@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/SettingsOutput.h"
 #include "core/model/DataFile.h"
 #include "core/model/IdentityNames.h"
 #include "core/view/ChannelForm.h"
@@ -52,6 +53,7 @@ void PrintText(const ConfigImage& image) {
     }
     fmt::print("\n{}\n{}\n", MessageLine(&image.Raw()[off::MessageLine1]),
                MessageLine(&image.Raw()[off::MessageLine2]));
+    PrintSettingSections(image);
 }
 
 void PrintJson(const ConfigImage& image) {
@@ -80,6 +82,7 @@ void PrintJson(const ConfigImage& image) {
     }
     j["message"] = {MessageLine(&image.Raw()[off::MessageLine1]),
                     MessageLine(&image.Raw()[off::MessageLine2])};
+    AddSettingObjects(image, j);
     fmt::print("{}\n", j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 }  // namespace

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     int status = cli::kExitOk;
     cli::AddShowCommand(app, status);
     cli::AddNewCommand(app, status);
+    cli::AddSettingsCommands(app, status);
     cli::AddCsvCommands(app, status);
     cli::AddRadioCommands(app, status);
     try {

@@ -1,0 +1,137 @@
+// get and set: every feature setting by name, through the rules its dialog applies.
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "core/app/StartupSettings.h"
+#include "core/model/PostLoadCheck.h"
+#include "core/settings/Setting.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+// The settings a name stands for: one setting, or a whole area by its name.
+std::vector<const Setting*> Resolve(const std::string& name) {
+    if (const Setting* s = FindSetting(name)) return {s};
+    for (const SettingArea& area : SettingAreas())
+        if (area.name == name) {
+            std::vector<const Setting*> all;
+            for (const Setting& s : area.settings) all.push_back(&s);
+            return all;
+        }
+    return {};
+}
+
+std::vector<const Setting*> ChosenSettings(const std::vector<std::string>& names, bool& ok) {
+    std::vector<const Setting*> chosen;
+    if (names.empty())
+        for (const SettingArea& area : SettingAreas())
+            for (const Setting& s : area.settings) chosen.push_back(&s);
+    for (const std::string& n : names) {
+        const std::vector<const Setting*> found = Resolve(n);
+        if (found.empty()) {
+            fmt::print(stderr, "{}: no such setting (tarnwick-cli get FILE lists them all)\n", n);
+            ok = false;
+        }
+        chosen.insert(chosen.end(), found.begin(), found.end());
+    }
+    return chosen;
+}
+
+void PrintSettings(const std::vector<const Setting*>& chosen, const ConfigImage& image,
+                   bool json) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const Setting* s : chosen) {
+        const std::string value = s->get(*s, image);
+        const std::string shown = ShownText(*s, value);
+        const bool available = IsAvailable(*s, image);
+        if (json) {
+            j[std::string(s->name)] = {{"value", value}, {"text", shown}, {"available", available}};
+            continue;
+        }
+        std::string extra = shown != value ? "  (" + shown + ")" : "";
+        if (!available) extra += "  (not available)";
+        fmt::print("{}={}{}\n", s->name, value, extra);
+    }
+    if (json) fmt::print("{}\n", j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+// Applies NAME=VALUE pairs in order to `image`; false at the first refusal.
+bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image) {
+    for (const std::string& a : assignments) {
+        const auto eq = a.find('=');
+        const Setting* s = eq == std::string::npos ? nullptr : FindSetting(a.substr(0, eq));
+        if (!s) {
+            fmt::print(stderr, "{}: expected NAME=VALUE with a setting name\n", a);
+            return false;
+        }
+        if (!IsAvailable(*s, image)) {
+            fmt::print(stderr, "{}: not available on this configuration\n", s->name);
+            return false;
+        }
+        const SetResult r = s->set(*s, image, std::string_view(a).substr(eq + 1));
+        if (r.status == SetResult::Status::Refused) {
+            fmt::print(stderr, "{}\n", r.note);
+            return false;
+        }
+        if (r.status == SetResult::Status::Adjusted) fmt::print(stderr, "{}\n", r.note);
+    }
+    return true;
+}
+
+}  // namespace
+
+void AddSettingsCommands(CLI::App& app, int& status) {
+    struct Options {
+        std::string file, out;
+        std::string lid = "000000";
+        std::vector<std::string> names;
+        bool json = false;
+    };
+    auto opts = std::make_shared<Options>();
+
+    CLI::App* get = app.add_subcommand(
+        "get", "Show feature settings by name (all without a name; an area name gives its settings)");
+    get->add_option("FILE", opts->file, "data file (.dat)")->required();
+    get->add_option("NAME", opts->names, "setting or area names, e.g. scan.dwell_time, optional");
+    get->add_flag("--json", opts->json, "JSON: each setting with value, text and available");
+    get->callback([opts, &status] {
+        ConfigImage image;
+        if (!LoadTextsAndImage(opts->file, image, status)) return;
+        bool ok = true;
+        const auto chosen = ChosenSettings(opts->names, ok);
+        if (!ok) {
+            status = kExitInput;
+            return;
+        }
+        PrintSettings(chosen, image, opts->json);
+    });
+
+    CLI::App* set = app.add_subcommand(
+        "set",
+        "Change feature settings by name with the rules their dialogs apply, in the order "
+        "given; any refusal leaves the file untouched");
+    set->add_option("FILE", opts->file, "data file (.dat)")->required();
+    set->add_option("NAME=VALUE", opts->names, "e.g. scan.dwell_time=2.5 optional.tot=off")
+        ->required();
+    set->add_option("-o,--output", opts->out, "data file to write (default: FILE)");
+    set->add_option("--lid", opts->lid,
+                    "variant setting; the file is first checked as Open checks it")
+        ->capture_default_str();
+    set->callback([opts, &status] {
+        ConfigImage image;
+        if (!LoadTextsAndImage(opts->file, image, status)) return;
+        if (PostLoadCheck(image, IsRestrictedVariant(opts->lid)))
+            Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
+        if (!ApplyAssignments(opts->names, image)) {
+            status = kExitInput;
+            return;
+        }
+        if (!SaveImageFile(opts->out.empty() ? opts->file : opts->out, image)) status = kExitFile;
+    });
+}
+
+}  // namespace tarnwick::cli

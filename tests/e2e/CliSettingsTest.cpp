@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "SimHarness.h"
+
+namespace {
+
+
+e2e::ProgramResult Cli(const std::vector<std::string>& args) {
+    return e2e::RunProgram(e2e::ProgramPath("tarnwick-cli"), args, 20s);
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class CliSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Cli({"new", "--model", "RB180", "-o", file}).status, 0);
+    }
+    e2e::ScratchDir dir;
+    std::string file = dir.Path("radio.dat");
+};
+
+TEST_F(CliSettings, SetThenGetRoundTripsAndReportsAdjustments) {
+    auto r = Cli({"set", file, "scan.dwell_time=1.2", "scan.revert_channel=selected",
+                  "scan.off_hook_scan=on"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("scan.dwell_time: stored as 1.0"), std::string::npos) << r.err;
+
+    r = Cli({"get", file, "scan", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["scan.dwell_time"]["value"], "1.0");
+    EXPECT_EQ(j["scan.revert_channel"]["value"], "selected");
+    EXPECT_EQ(j["scan.off_hook_scan"]["value"], "on");
+    EXPECT_EQ(j["scan.revert_channel"]["text"], "Selected Channel");
+
+    // The plain listing feeds set again unchanged.
+    r = Cli({"get", file, "scan.dwell_time"});
+    EXPECT_EQ(r.out, "scan.dwell_time=1.0\n");
+}
+
+TEST_F(CliSettings, AnyRefusalLeavesTheFileAsItWas) {
+    const std::string before = Bytes(file);
+    for (const std::vector<std::string>& values : {
+             std::vector<std::string>{"scan.dwell_time=2", "scan.dwell_time=-1"},
+             {"scan.revert_channel=sometimes"},
+             {"scan.no_such=1"},
+             {"scan.dwell_time"},
+             {"scan.off_hook_scan=yes"},
+         }) {
+        std::vector<std::string> args = {"set", file};
+        args.insert(args.end(), values.begin(), values.end());
+        const auto r = Cli(args);
+        EXPECT_EQ(r.status, 4) << values.back();
+        EXPECT_NE(r.err.find("scan."), std::string::npos) << r.err;
+        EXPECT_EQ(Bytes(file), before) << values.back();
+    }
+    EXPECT_EQ(Cli({"get", file, "nothing.here"}).status, 4);
+}
+
+TEST_F(CliSettings, ShowListsEveryAreaAfterTheChannels) {
+    auto r = Cli({"show", file, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    for (const char* area : {"optional", "keys", "scan", "emergency", "test_frequency", "message"})
+        EXPECT_TRUE(j.contains(area)) << area;
+    EXPECT_EQ(j["scan"]["dropout_delay"], "3.0");
+
+    r = Cli({"show", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Dropout Delay Time (s)"), std::string::npos);
+}
+
+}  // namespace
