@@ -1,13 +1,13 @@
 #include "gui/CFeatureDlg.h"
 
 #include <QBoxLayout>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "core/text/TextIds.h"
 #include "gui/CMR5190Doc.h"
+#include "gui/FocusRules.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
 
@@ -15,7 +15,7 @@ namespace tarnwick {
 
 namespace {
 
-// Calls back on a real focus loss; popups (menus, list drop-downs) do not count.
+// Calls back when the focus really leaves the field.
 class LeaveWatcher : public QObject {
 public:
     LeaveWatcher(QWidget* field, std::function<void()> commit)
@@ -26,7 +26,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            LeavesForReal(*static_cast<QFocusEvent*>(event)))
             commit_();
         return false;
     }

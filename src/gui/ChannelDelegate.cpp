@@ -4,6 +4,7 @@
 
 #include "core/view/ChannelForm.h"
 #include "gui/ChannelEditors.h"
+#include "gui/FocusRules.h"
 #include "gui/ChannelTableModel.h"
 #include "gui/Texts.h"
 
@@ -89,6 +90,9 @@ void ChannelDelegate::FinishEditing() {
 
 bool ChannelDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
+    // The cell stays open under a menu; its commit waits for the focus to really move.
+    if (event->type() == QEvent::FocusOut && !LeavesForReal(*static_cast<QFocusEvent*>(event)))
+        return false;
     if (editor && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "GuiHarness.h"
@@ -286,6 +288,48 @@ TEST(ChannelFormGui, ShiftTabFromRowOneGoesToTheLastDetailButton) {
     EXPECT_EQ(h.Focus(), h.View().DetailButton(4));
     QTest::keyClick(h.Focus(), Qt::Key_Return);  // Enter on a detail button acts as Tab
     EXPECT_EQ(h.View().CurrentCell(), (Cell{1, Column::Rx}));
+}
+
+
+// A menu opened over a half-typed cell is not leaving it: the commit, the out-of-band
+// report and the reference checks wait until the focus really moves on.
+TEST(ChannelFormGui, OpeningAMenuLeavesTheCellOpen) {
+    GuiHarness h;
+    h.UseIdentity("RB100", 0x31);
+    h.Type({1, Column::Rx}, "450.125");
+    h.Image()[off::DataChannel] = 3;  // names an empty channel
+    const ConfigImage before = h.Image();
+    h.View().FocusCell({1, Column::Rx});
+    QApplication::processEvents();
+    QTest::keyClicks(h.Focus(), "451.2");
+    QWidget* cell = h.Focus();
+
+    QMenuBar* bar = h.Frame().menuBar();
+    QMenu* file = h.Frame().Menu(0);
+    // By mouse, then by Alt+F.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), file);
+    EXPECT_EQ(h.Image(), before);
+    EXPECT_TRUE(h.messages.empty());
+    file->close();
+    QApplication::processEvents();
+    QTest::keyClick(&h.Frame(), Qt::Key_F, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(h.Image(), before);
+    EXPECT_TRUE(h.messages.empty());
+    // Escape closes the menu, a second one leaves the menu bar.
+    for (int i = 0; i < 2; ++i) {
+        QWidget* target = QApplication::activePopupWidget();
+        QTest::keyClick(target ? target : h.Focus(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+
+    ASSERT_EQ(h.Focus(), cell) << (h.Focus() ? h.Focus()->metaObject()->className() : "none");
+    QTest::keyClick(h.Focus(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(CellText(h.Image(), {1, Column::Rx}), "451.20000");
+    EXPECT_EQ(h.MessageTextIds(), (std::vector<int>{3003045}));
 }
 
 }  // namespace
