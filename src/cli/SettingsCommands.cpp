@@ -33,7 +33,7 @@ std::vector<const Setting*> ChosenSettings(const std::vector<std::string>& names
     for (const std::string& n : names) {
         const std::vector<const Setting*> found = Resolve(n);
         if (found.empty()) {
-            fmt::print(stderr, "{}: no such setting (tarnwick-cli get FILE lists them all)\n", n);
+            fmt::print(stderr, "{}: no such setting (tarnwick-cli settings lists them)\n", n);
             ok = false;
         }
         chosen.insert(chosen.end(), found.begin(), found.end());
@@ -84,6 +84,14 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& 
 
 }  // namespace
 
+// The names with their place in the image and the values they take.
+void PrintSettingList() {
+    for (const SettingArea& area : SettingAreas())
+        for (const Setting& s : area.settings)
+            fmt::print("{:<28} 0x{:03X}{:<6} {}\n", s.name, s.offset,
+                       s.length > 1 ? fmt::format("+{}", s.length) : "", s.allowed);
+}
+
 void AddSettingsCommands(CLI::App& app, int& status) {
     struct Options {
         std::string file, out;
@@ -92,6 +100,9 @@ void AddSettingsCommands(CLI::App& app, int& status) {
         bool json = false;
     };
     auto opts = std::make_shared<Options>();
+
+    app.add_subcommand("settings", "List every setting name with its image offset and values")
+        ->callback(PrintSettingList);
 
     CLI::App* get = app.add_subcommand(
         "get", "Show feature settings by name (all without a name; an area name gives its settings)");

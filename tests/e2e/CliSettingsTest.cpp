@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "SimHarness.h"
@@ -75,6 +76,26 @@ TEST_F(CliSettings, ShowListsEveryAreaAfterTheChannels) {
     r = Cli({"show", file});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Dropout Delay Time (s)"), std::string::npos);
+}
+
+
+// Every listed name reads back, and writing back what it reads is accepted.
+TEST_F(CliSettings, EveryListedSettingReadsAndTakesItsOwnValue) {
+    const auto list = Cli({"settings"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    std::istringstream lines(list.out);
+    std::vector<std::string> assignments = {"set", file};
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(0, line.find(' '));
+        const auto r = Cli({"get", file, name});
+        ASSERT_EQ(r.status, 0) << name << r.err;
+        // NAME=VALUE, then the shown text in parentheses after two spaces.
+        const std::string first = r.out.substr(0, r.out.find('\n'));
+        assignments.push_back(first.substr(0, first.find("  (")));
+    }
+    ASSERT_GT(assignments.size(), 2u);
+    const auto r = Cli(assignments);
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace
