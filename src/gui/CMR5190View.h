@@ -48,6 +48,7 @@ public slots:
     void OnSave();
     void OnSaveAs();
     void OnModel();
+    void OnMemoryMap();
 
 signals:
     void TitleChanged();

@@ -87,7 +87,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::Read, Program, 3002037, K("Ctrl+R"), radio(&RadioLink::OnRead)},
         {cmd::Write, Program, 3002039, K("Ctrl+W"), radio(&RadioLink::OnWrite)},
         {cmd::TestMode, Program, 3002041, K("Ctrl+T"), nullptr},
-        {cmd::MemoryMap, Program, 3002043, K("Ctrl+M"), nullptr},
+        {cmd::MemoryMap, Program, 3002043, K("Ctrl+M"), slot(&CMR5190View::OnMemoryMap)},
         {cmd::BoardRead, Program, 3019119, K("Ctrl+K"), nullptr},
         {cmd::BoardWrite, Program, 3019121, K("Ctrl+B"), nullptr},
         {cmd::BoardAlignment, Program, kAlignmentText, K("Ctrl+A"), nullptr},

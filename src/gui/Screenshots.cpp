@@ -10,6 +10,7 @@
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
 #include "gui/CMainFrame.h"
+#include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
 #include "gui/CTarnwickApp.h"
 
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
     ok &= open.grab().save(out.filePath("open-dialog.png"));
     if (QWidget* panel = open.findChild<QWidget*>("1207panel"))
         ok &= panel->grab().save(out.filePath("open-preview-panel.png"));
+    CMemoryMapDlg memoryMap(doc, &frame);
+    memoryMap.SetCurrent(MapCellOf(0x262));
+    ok &= Save(memoryMap, out, "memory-map.png");
+
     std::printf("screenshots in %s: %s\n", qPrintable(out.absolutePath()), ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The document commands of the form: New, Open, Save, Save As and Model.
+// The document commands of the form: New, Open, Save, Save As, Model and Memory map.
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,6 +8,7 @@
 #include "gui/CCustomFileDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
+#include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
@@ -105,6 +106,12 @@ void CMR5190View::OnModel() {
     Reload();
     emit TitleChanged();
     FocusCell({1, Column::Rx});
+}
+
+void CMR5190View::OnMemoryMap() {
+    FinishEditing();
+    CMemoryMapDlg dialog(doc_, this);
+    if (MessageService::Run(dialog) == QDialog::Accepted) Reload();
 }
 
 }  // namespace tarnwick

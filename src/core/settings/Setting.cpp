@@ -30,6 +30,13 @@ const Setting* FindSetting(std::string_view name) {
     return nullptr;
 }
 
+const Setting* SettingAt(std::size_t offset) {
+    for (const SettingArea& area : SettingAreas())
+        for (const Setting& s : area.settings)
+            if (offset >= s.offset && offset < s.offset + s.length) return &s;
+    return nullptr;
+}
+
 bool IsAvailable(const Setting& setting, const ConfigImage& image) {
     return !setting.available || setting.available(image);
 }

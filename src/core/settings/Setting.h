@@ -59,6 +59,8 @@ struct SettingArea {
 // Every area in menu order, each with its settings in dialog order.
 std::span<const SettingArea> SettingAreas();
 const Setting* FindSetting(std::string_view name);
+// The setting that keeps this image byte, if any.
+const Setting* SettingAt(std::size_t offset);
 bool IsAvailable(const Setting& setting, const ConfigImage& image);
 // The shown text of a value token: a choice's text, or the token itself.
 std::string ShownText(const Setting& setting, const std::string& token);
