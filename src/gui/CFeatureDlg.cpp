@@ -58,12 +58,19 @@ void CFeatureDlg::TakeSnapshot() {
     snapshotTaken_ = true;
 }
 
+void CFeatureDlg::accept() {
+    ok_->setFocus(Qt::OtherFocusReason);
+    closing_ = true;
+    QDialog::accept();
+}
+
 void CFeatureDlg::reject() {
+    closing_ = true;
     if (snapshotTaken_) doc_.Snapshot().Restore(doc_.Image());
     QDialog::reject();
 }
 
-void CFeatureDlg::FinishLayout(QBoxLayout* layout, const std::vector<QWidget*>& order) {
+RadioDialogKeys* CFeatureDlg::FinishLayout(QBoxLayout* layout, const std::vector<QWidget*>& order) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok_);
@@ -78,10 +85,13 @@ void CFeatureDlg::FinishLayout(QBoxLayout* layout, const std::vector<QWidget*>& 
         setTabOrder(order.back(), ok_);
         setTabOrder(ok_, cancel_);
     }
+    return keys;
 }
 
 void CFeatureDlg::CommitOnLeave(QWidget* field, std::function<void()> commit) {
-    new LeaveWatcher(field, std::move(commit));
+    new LeaveWatcher(field, [this, commit = std::move(commit)] {
+        if (!closing_) commit();
+    });
 }
 
 QLineEdit* DigitEdit(int maxLength, QWidget* parent) {

@@ -27,6 +27,8 @@ public:
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
 
+    // OK commits the field being edited first, as moving to the button would.
+    void accept() override;
     void reject() override;
 
 protected:
@@ -34,8 +36,9 @@ protected:
     // Taken where the dialog's opening says; Cancel restores it only once taken.
     void TakeSnapshot();
     // Appends OK and Cancel at the bottom right of `layout` and sets up the dialog keys;
-    // call once every control exists. Enter in `order[i]` moves to `order[i + 1]`.
-    void FinishLayout(QBoxLayout* layout, const std::vector<QWidget*>& order);
+    // call once every control exists. Enter and Tab in `order[i]` move to `order[i + 1]`;
+    // the keys returned take further Enter moves.
+    RadioDialogKeys* FinishLayout(QBoxLayout* layout, const std::vector<QWidget*>& order);
     // `commit` runs when `field` loses the focus to another control of the dialog (a click
     // on OK included), not when a menu or popup merely opens over it.
     void CommitOnLeave(QWidget* field, std::function<void()> commit);
@@ -46,6 +49,7 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     bool snapshotTaken_ = false;
+    bool closing_ = false;  // no field commits once the dialog is ending
 };
 
 // A digit edit: 0 to 9 only, at most `maxLength` characters, no context menu.

@@ -49,6 +49,7 @@ public slots:
     void OnSaveAs();
     void OnModel();
     void OnMemoryMap();
+    void OnTelvar();
 
 signals:
     void TitleChanged();

@@ -77,7 +77,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::Key, Edit, 3002023, {}, nullptr},
         {cmd::Scan, Edit, 3002025, {}, nullptr},
         {cmd::Dtmf, Edit, 3002027, {}, nullptr},
-        {cmd::Telvar, Edit, 3019113, {}, nullptr},
+        {cmd::Telvar, Edit, 3019113, {}, slot(&CMR5190View::OnTelvar)},
         {cmd::Emergency, Edit, 3002029, {}, nullptr},
         {cmd::TestFrequency, Edit, 3002031, {}, nullptr},
         {cmd::EmbeddedMessage, Edit, 3002033, {}, nullptr},
@@ -199,8 +199,9 @@ void CMainFrame::UpdateMenus() {
 
 void CMainFrame::UpdateSignallingEntries() {
     const bool on = SignallingEntriesEnabled(doc_.Image());
-    actions_.at(cmd::Telvar)->setEnabled(on);
-    actions_.at(cmd::FunctionPort)->setEnabled(on);
+    // An entry whose dialog is not there yet stays grey.
+    for (int id : {cmd::Telvar, cmd::FunctionPort})
+        actions_.at(id)->setEnabled(on && actions_.at(id)->property("handled").toBool());
 }
 
 void CMainFrame::OnMenuOpening() {

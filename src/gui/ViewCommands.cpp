@@ -1,4 +1,4 @@
-// The document commands of the form: New, Open, Save, Save As, Model and Memory map.
+// The document commands of the form: New, Open, Save, Save As, Model, Telvar and Memory map.
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,6 +10,7 @@
 #include "gui/CMR5190View.h"
 #include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
+#include "gui/CTelvarDlg.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 
@@ -112,6 +113,12 @@ void CMR5190View::OnMemoryMap() {
     FinishEditing();
     CMemoryMapDlg dialog(doc_, this);
     if (MessageService::Run(dialog) == QDialog::Accepted) Reload();
+}
+
+void CMR5190View::OnTelvar() {
+    FinishEditing();
+    CTelvarDlg dialog(doc_, this);
+    MessageService::Run(dialog);
 }
 
 }  // namespace tarnwick

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QSettings>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +80,26 @@ public:
     }
 
     QWidget* Focus() { return QApplication::focusWidget(); }
+
+    // Triggers a command whose modal dialog is a D, shown, and lets `work` drive it;
+    // false when no such dialog opened.
+    template <class D>
+    bool RunDialog(int command, const std::function<void(D&)>& work) {
+        bool ran = false;
+        MessageService::SetDialogRunner([&](QDialog& d) {
+            auto* dialog = dynamic_cast<D*>(&d);
+            if (!dialog) return d.exec();
+            d.show();
+            QApplication::processEvents();
+            work(*dialog);
+            ran = true;
+            return d.result();
+        });
+        Frame().Action(command)->trigger();
+        QApplication::processEvents();
+        MessageService::SetDialogRunner({});
+        return ran;
+    }
 
     // Puts the focus on a cell and types into it, then presses `finish` (Tab by default).
     void Type(Cell cell, const QString& keys, Qt::Key finish = Qt::Key_Tab) {

@@ -13,25 +13,6 @@
 namespace tarnwick::test {
 namespace {
 
-// Runs Memory map from its command and lets `work` drive the dialog.
-int RunMemoryMap(GuiHarness& h, const std::function<void(CMemoryMapDlg&)>& work) {
-    int result = -1;
-    MessageService::SetDialogRunner([&](QDialog& d) {
-        auto& map = dynamic_cast<CMemoryMapDlg&>(d);
-        d.show();
-        QApplication::processEvents();
-        work(map);
-        result = d.result();
-        return result;
-    });
-    QAction* command = h.Frame().Action(cmd::MemoryMap);
-    EXPECT_EQ(command->shortcut(), QKeySequence("Ctrl+M"));
-    command->trigger();
-    QApplication::processEvents();
-    EXPECT_NE(result, -1) << "the dialog did not open";
-    return result;
-}
-
 TEST(MemoryMapGui, TypedBytesLandOnOkOnly) {
     GuiHarness h;
     h.UseIdentity("RB180", 0x31, 11);
@@ -57,16 +38,17 @@ TEST(MemoryMapGui, TypedBytesLandOnOkOnly) {
         QTest::keyClick(map.Grid(), Qt::Key_Left);  // address 0x000 stays
         EXPECT_EQ(map.Current(), MapCellOf(0));
     };
-    RunMemoryMap(h, [&](CMemoryMapDlg& map) {
+    EXPECT_EQ(h.Frame().Action(cmd::MemoryMap)->shortcut(), QKeySequence("Ctrl+M"));
+    ASSERT_TRUE(h.RunDialog<CMemoryMapDlg>(cmd::MemoryMap, [&](CMemoryMapDlg& map) {
         edit(map);
         map.CancelButton()->click();
-    });
+    }));
     EXPECT_EQ(h.Image(), before);
 
-    RunMemoryMap(h, [&](CMemoryMapDlg& map) {
+    ASSERT_TRUE(h.RunDialog<CMemoryMapDlg>(cmd::MemoryMap, [&](CMemoryMapDlg& map) {
         edit(map);
         map.OkButton()->click();
-    });
+    }));
     ConfigImage expected = before;
     expected[0x000] = 0x05;
     expected[0x00F] = 0xFF;

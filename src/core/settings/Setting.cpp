@@ -8,14 +8,15 @@ namespace tarnwick {
 
 namespace {
 constexpr int kOptionalTitle = 3002103, kKeyTitle = 3002105, kScanTitle = 3007005,
-              kEmergencyTitle = 3006019, kMessageTitle = 3002109, kTestFrequencyTitle = 3002107;
+              kTelvarTitle = 3019041, kEmergencyTitle = 3006019, kMessageTitle = 3002109, kTestFrequencyTitle = 3002107;
 }  // namespace
 
 std::span<const SettingArea> SettingAreas() {
-    static const std::array<SettingArea, 6> areas = {{
+    static const std::array<SettingArea, 7> areas = {{
         {"optional", kOptionalTitle, OptionalSettings()},
         {"keys", kKeyTitle, KeySettings()},
         {"scan", kScanTitle, ScanSettings()},
+        {"telvar", kTelvarTitle, TelvarSettings()},
         {"emergency", kEmergencyTitle, EmergencySettings()},
         {"test_frequency", kTestFrequencyTitle, TestFrequencySettings()},
         {"message", kMessageTitle, MessageSettings()},

@@ -69,6 +69,7 @@ std::string ShownText(const Setting& setting, const std::string& token);
 std::span<const Setting> OptionalSettings();
 std::span<const Setting> KeySettings();
 std::span<const Setting> ScanSettings();
+std::span<const Setting> TelvarSettings();
 std::span<const Setting> EmergencySettings();
 std::span<const Setting> MessageSettings();
 std::span<const Setting> TestFrequencySettings();

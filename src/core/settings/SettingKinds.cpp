@@ -17,6 +17,11 @@ std::optional<long> ParseDigits(std::string_view text) {
     return std::stol(std::string(text));
 }
 
+bool IsDigitText(std::string_view text, std::size_t maxLength) {
+    return text.size() <= maxLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 const SettingChoice* FindChoice(const Setting& setting, std::string_view token) {
     for (const SettingChoice& c : setting.choices)
         if (c.token == token) return &c;

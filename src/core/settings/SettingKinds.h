@@ -15,6 +15,9 @@ namespace tarnwick {
 // nullopt for anything else, an empty text included.
 std::optional<long> ParseDigits(std::string_view text);
 
+// What a digit edit of `maxLength` characters lets a user leave behind, the empty text included.
+bool IsDigitText(std::string_view text, std::size_t maxLength);
+
 const SettingChoice* FindChoice(const Setting& setting, std::string_view token);
 
 SetResult Refuse(const Setting& setting);  // "not one of <allowed>"
