@@ -59,6 +59,8 @@ void CFeatureDlg::TakeSnapshot() {
 }
 
 void CFeatureDlg::reject() {
+    // The field left by Escape commits now; once hidden it would write over the restored image.
+    if (QWidget* field = focusWidget()) field->clearFocus();
     if (snapshotTaken_) doc_.Snapshot().Restore(doc_.Image());
     QDialog::reject();
 }
@@ -87,8 +89,7 @@ void CFeatureDlg::CommitOnLeave(QWidget* field, std::function<void()> commit) {
 QLineEdit* DigitEdit(int maxLength, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(maxLength);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     return edit;
 }
