@@ -121,6 +121,12 @@ TEST_F(OptionalKeyDialogs, TimerEditsStoreAsTheyAreLeftAndCancelRestoresEverythi
         EXPECT_EQ(h_.Image()[0xD3], '4');
         Click(Child<QCheckBox>(d, "1014"));
         EXPECT_EQ(h_.Image()[0xAD], 1);
+        // Enter on the last box goes round to the timer, its text ready to be typed over.
+        auto* last = Child<QCheckBox>(d, "1019");
+        last->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(last, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), tot);
+        EXPECT_EQ(tot->selectedText(), tot->text());
         Click(dlg.CancelButton());
     });
     EXPECT_EQ(Differences(h_.Image(), before), std::vector<int>{});
