@@ -35,11 +35,10 @@ COptDlg::COptDlg(CMR5190Doc& doc, QWidget* parent) : CFeatureDlg(doc, kCaption, 
     groupCountAtOpening_ = Image()[off::TrunkGroupCount];
 
     auto* numbers = new QGridLayout;
-    const auto addRow = [&](int row, int labelId, const char* labelName, QWidget* field,
-                            QWidget* spin) {
+    const auto addRow = [&](int row, int labelId, const char* labelName, const NumberField& f) {
         numbers->addWidget(Label(labelId, labelName, this), row, 0);
-        numbers->addWidget(field, row, 1);
-        if (spin) numbers->addWidget(spin, row, 2);
+        numbers->addWidget(f.edit, row, 1);
+        numbers->addWidget(f.spin, row, 2);
     };
     tot_ = AddNumber("1099", "1088", 3, kTotMax, kTotStep);
     preAlert_ = AddNumber("1100", "1089", 2, kPreAlert.limit, 1);
@@ -52,26 +51,26 @@ COptDlg::COptDlg(CMR5190Doc& doc, QWidget* parent) : CFeatureDlg(doc, kCaption, 
     password_->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[1-4]*"), password_));
     password_->setMinimumWidth(password_->fontMetrics().horizontalAdvance("00000000000") + 12);
-    addRow(0, txt::OptTotLabel, "1208", tot_.edit, tot_.spin);
-    addRow(1, txt::OptPreAlertLabel, "1209", preAlert_.edit, preAlert_.spin);
-    addRow(2, txt::OptRekeyLabel, "1210", rekey_.edit, rekey_.spin);
-    addRow(3, txt::OptResetLabel, "1211", reset_.edit, reset_.spin);
-    addRow(4, txt::OptMinimumLabel, "1212", minimum_.edit, minimum_.spin);
-    addRow(5, txt::OptSquelchLabel, "1213", squelch_.edit, squelch_.spin);
+    addRow(0, txt::OptTotLabel, "1208", tot_);
+    addRow(1, txt::OptPreAlertLabel, "1209", preAlert_);
+    addRow(2, txt::OptRekeyLabel, "1210", rekey_);
+    addRow(3, txt::OptResetLabel, "1211", reset_);
+    addRow(4, txt::OptMinimumLabel, "1212", minimum_);
+    addRow(5, txt::OptSquelchLabel, "1213", squelch_);
     numbers->addWidget(Label(txt::OptPasswordLabel, "1214", this), 6, 0);
     numbers->addWidget(password_, 6, 1, 1, 2);
     numbers->setRowStretch(7, 1);
 
-    auto* options = new QVBoxLayout;
-    for (QCheckBox* box :
-         {AddCheck("1104", txt::OptPowerOnLabel, off::OptPowerOn, false),
-          AddCheck("1105", txt::OptControlLabel, off::OptControl, false),
-          AddCheck("1106", txt::OptWarningLabel, off::OptWarning, false),
-          AddCheck("1014", txt::OptVolumeLockLabel, off::OptVolumeLock, true),
-          AddCheck("1017", txt::OptOffHookDecodeLabel, off::OptOffHookDecode, false),
-          AddCheck("1018", txt::OptCloneModeLabel, off::OptCloneMode, true)})
-        options->addWidget(box);
-    options->addStretch();
+    const std::vector<QCheckBox*> options = {
+        AddCheck("1104", txt::OptPowerOnLabel, off::OptPowerOn, false),
+        AddCheck("1105", txt::OptControlLabel, off::OptControl, false),
+        AddCheck("1106", txt::OptWarningLabel, off::OptWarning, false),
+        AddCheck("1014", txt::OptVolumeLockLabel, off::OptVolumeLock, true),
+        AddCheck("1017", txt::OptOffHookDecodeLabel, off::OptOffHookDecode, false),
+        AddCheck("1018", txt::OptCloneModeLabel, off::OptCloneMode, true)};
+    auto* optionColumn = new QVBoxLayout;
+    for (QCheckBox* box : options) optionColumn->addWidget(box);
+    optionColumn->addStretch();
 
     dataChannel_ = new QComboBox(this);
     dataChannel_->setObjectName("1387");
@@ -93,7 +92,7 @@ COptDlg::COptDlg(CMR5190Doc& doc, QWidget* parent) : CFeatureDlg(doc, kCaption, 
     auto* columns = new QHBoxLayout;
     columns->addLayout(numbers);
     columns->addSpacing(12);
-    columns->addLayout(options);
+    columns->addLayout(optionColumn);
     columns->addSpacing(12);
     columns->addLayout(data);
     auto* layout = new QVBoxLayout(this);
@@ -101,7 +100,7 @@ COptDlg::COptDlg(CMR5190Doc& doc, QWidget* parent) : CFeatureDlg(doc, kCaption, 
 
     std::vector<QWidget*> order = {tot_.edit,     preAlert_.edit, rekey_.edit, reset_.edit,
                                    minimum_.edit, squelch_.edit,  password_};
-    order.insert(order.end(), checks_.begin(), checks_.end() - 1);  // the data box comes last
+    order.insert(order.end(), options.begin(), options.end());
     order.insert(order.end(), {dataChannel_, pttId_, trunkGroups_, dataTxQt_});
     FinishLayout(layout, order);
     // After the dialog keys, so these filters see the keys first.
@@ -117,10 +116,9 @@ COptDlg::COptDlg(CMR5190Doc& doc, QWidget* parent) : CFeatureDlg(doc, kCaption, 
 
 COptDlg::NumberField COptDlg::AddNumber(const char* editId, const char* spinId, int maxLength,
                                         int maximum, int step) {
-    QLineEdit* edit = DigitEdit(maxLength, this);
-    edit->setObjectName(editId);
     // The digits are limited, not the text: the off text may be longer than a number.
-    edit->setMaxLength(std::max(maxLength, static_cast<int>(Tr(txt::Off).size())));
+    QLineEdit* edit = DigitEdit(std::max(maxLength, static_cast<int>(Tr(txt::Off).size())), this);
+    edit->setObjectName(editId);
     edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QString("[0-9]{0,%1}").arg(maxLength)), edit));
     const QFontMetrics metrics = edit->fontMetrics();
@@ -138,7 +136,6 @@ QCheckBox* COptDlg::AddCheck(const char* id, int textId, std::size_t offset, boo
     box->setChecked(onlyOneIsOn ? Image()[offset] == 1 : Image()[offset] != 0);
     connect(box, &QCheckBox::clicked, this,
             [this, offset](bool on) { Image()[offset] = on ? 1 : 0; });
-    checks_.push_back(box);
     return box;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/features/OptionalFeatures.h"
 #include "gui/CFeatureDlg.h"
 
@@ -50,7 +48,6 @@ private:
     int groupCountAtOpening_;
     NumberField tot_, preAlert_, rekey_, reset_, minimum_, squelch_;
     QLineEdit* password_;
-    std::vector<QCheckBox*> checks_;
     QComboBox* dataChannel_;
     QComboBox* pttId_;
     QComboBox* trunkGroups_;
