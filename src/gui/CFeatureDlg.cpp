@@ -97,8 +97,7 @@ void CFeatureDlg::CommitOnLeave(QWidget* field, std::function<void()> commit) {
 QLineEdit* DigitEdit(int maxLength, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(maxLength);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     return edit;
 }

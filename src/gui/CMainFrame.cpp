@@ -17,8 +17,10 @@
 #include "core/app/StatusClock.h"
 #include "core/app/WindowTitle.h"
 #include "gui/CAboutDlg.h"
+#include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
+#include "gui/COptDlg.h"
 #include "gui/CSplashWindow.h"
 #include "gui/MessageService.h"
 #include "gui/RadioLink.h"
@@ -73,8 +75,8 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {0, File, 0, {}, nullptr},
         {cmd::Exit, File, 3002013, {}, [this] { OnExit(); }},
         {cmd::Model, ModelMenu, 3002017, {}, slot(&CMR5190View::OnModel)},
-        {cmd::OptionalFeatures, Edit, 3002021, {}, nullptr},
-        {cmd::Key, Edit, 3002023, {}, nullptr},
+        {cmd::OptionalFeatures, Edit, 3002021, {}, [this] { RunOptionalFeatures(*view_); }},
+        {cmd::Key, Edit, 3002023, {}, [this] { RunKeyAssignment(*view_); }},
         {cmd::Scan, Edit, 3002025, {}, nullptr},
         {cmd::Dtmf, Edit, 3002027, {}, nullptr},
         {cmd::Telvar, Edit, 3019113, {}, slot(&CMR5190View::OnTelvar)},

@@ -37,7 +37,11 @@ bool RadioDialogKeys::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (const auto it = next_.find(static_cast<QWidget*>(watched)); it != next_.end()) {
-        it->second->setFocus(Qt::TabFocusReason);
+        // A greyed field is passed over, as Tab passes over it.
+        QWidget* next = it->second;
+        while (next != watched && !(next->isEnabled() && next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        next->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;

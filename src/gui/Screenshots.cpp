@@ -7,11 +7,13 @@
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
 #include "gui/CCustomFileDlg.h"
+#include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
 #include "gui/CMainFrame.h"
 #include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
+#include "gui/COptDlg.h"
 #include "gui/CTarnwickApp.h"
 
 using namespace tarnwick;
@@ -68,6 +70,12 @@ int main(int argc, char** argv) {
     CModelDlg model(doc, &frame);
     ok &= Save(model, out, "model-dialog.png");
     model.reject();
+    COptDlg optional(doc, &frame);
+    ok &= Save(optional, out, "optional-features.png");
+    optional.reject();
+    CKeyDlg keys(doc, &frame);
+    ok &= Save(keys, out, "key-assignment.png");
+    keys.reject();
 
     QTemporaryDir files;
     ConfigImage image = doc.Image();
