@@ -79,7 +79,8 @@ TEST_F(CliSettings, ShowListsEveryAreaAfterTheChannels) {
 }
 
 
-// Every listed name reads back, and writing back what it reads is accepted.
+// Every listed name reads back, and writing back what it reads is accepted where the
+// configuration offers the setting and refused where it does not.
 TEST_F(CliSettings, EveryListedSettingReadsAndTakesItsOwnValue) {
     const auto list = Cli({"settings"});
     ASSERT_EQ(list.status, 0) << list.err;
@@ -91,6 +92,10 @@ TEST_F(CliSettings, EveryListedSettingReadsAndTakesItsOwnValue) {
         ASSERT_EQ(r.status, 0) << name << r.err;
         // NAME=VALUE, then the shown text in parentheses after two spaces.
         const std::string first = r.out.substr(0, r.out.find('\n'));
+        if (first.find("(not available)") != std::string::npos) {
+            EXPECT_EQ(Cli({"set", file, first.substr(0, first.find("  ("))}).status, 4) << name;
+            continue;
+        }
         assignments.push_back(first.substr(0, first.find("  (")));
     }
     ASSERT_GT(assignments.size(), 2u);
