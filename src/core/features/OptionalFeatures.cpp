@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/MenuRules.h"
 #include "core/features/KeyAssignment.h"
 #include "core/settings/SettingKinds.h"
 #include "core/text/LanguageTable.h"
@@ -89,7 +90,7 @@ bool CommitPassword(ConfigImage& image, std::string_view text) {
 }
 
 bool DataOptionsAvailable(const ConfigImage& image) {
-    return image.CapabilityBit() && image.BandByte() != 0x23;
+    return SignallingEntriesEnabled(image);
 }
 
 bool DataChannelAvailable(const ConfigImage& image) {
