@@ -50,6 +50,7 @@ CMR5190View::CMR5190View(CMR5190Doc& doc, QWidget* parent)
     connect(model_, &ChannelTableModel::Warn, this, &CMR5190View::ShowWarnings,
             Qt::QueuedConnection);
     connect(model_, &QAbstractItemModel::dataChanged, this, &CMR5190View::UpdateDetailButtons);
+    connect(this, &CMR5190View::DetailRequested, this, &CMR5190View::OnChannelDetails);
     qApp->installEventFilter(this);
     // A detail button reached by mouse is remembered like a cell.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

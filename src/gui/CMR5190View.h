@@ -50,6 +50,8 @@ public slots:
     void OnModel();
     void OnMemoryMap();
     void OnTelvar();
+    // The ">>" button and F10 of a conventional row.
+    void OnChannelDetails(int row);
 
 signals:
     void TitleChanged();

@@ -1,10 +1,12 @@
-// The document commands of the form: New, Open, Save, Save As, Model, Telvar and Memory map.
+// The document commands of the form: New, Open, Save, Save As, Model, Telvar, Memory map and a
+// conventional channel's details.
 #include <QDir>
 #include <QFileInfo>
 
 #include "core/app/ProgramState.h"
 #include "core/model/DataFile.h"
 #include "core/model/PostLoadCheck.h"
+#include "gui/CChannelDlg.h"
 #include "gui/CCustomFileDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
@@ -119,6 +121,16 @@ void CMR5190View::OnTelvar() {
     FinishEditing();
     CTelvarDlg dialog(doc_, this);
     MessageService::Run(dialog);
+}
+
+void CMR5190View::OnChannelDetails(int row) {
+    FinishEditing();
+    // Trunking rows get the trunking channel dialog.
+    if (!model_->Enabled({row, Column::Detail}) || row <= TrunkingRowCount(doc_.Image())) return;
+    CChannelDlg dialog(doc_, row, State().restrictedVariant, this);
+    MessageService::Run(dialog);
+    Reload();
+    FocusCell({row, Column::Detail});
 }
 
 }  // namespace tarnwick
