@@ -48,6 +48,11 @@ public slots:
     void OnSave();
     void OnSaveAs();
     void OnModel();
+    // Feature dialogs; the form is redrawn after each.
+    void OnScan();
+    void OnEmergency();
+    void OnTestFrequency();
+    void OnEmbeddedMessage();
 
 signals:
     void TitleChanged();

@@ -37,7 +37,14 @@ bool RadioDialogKeys::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (const auto it = next_.find(static_cast<QWidget*>(watched)); it != next_.end()) {
-        it->second->setFocus(Qt::TabFocusReason);
+        // A disabled field passes Enter on to the field after it.
+        QWidget* target = it->second;
+        for (std::size_t hops = 0; !target->isEnabled() && hops < next_.size(); ++hops) {
+            const auto hop = next_.find(target);
+            if (hop == next_.end()) break;
+            target = hop->second;
+        }
+        target->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;

@@ -7,11 +7,15 @@
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
 #include "gui/CCustomFileDlg.h"
+#include "gui/CEmbeddedMsgDlg.h"
+#include "gui/CEmerDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
 #include "gui/CMainFrame.h"
 #include "gui/CModelDlg.h"
+#include "gui/CScanDlg.h"
 #include "gui/CTarnwickApp.h"
+#include "gui/CTestFreqDlg.h"
 
 using namespace tarnwick;
 
@@ -67,6 +71,15 @@ int main(int argc, char** argv) {
     CModelDlg model(doc, &frame);
     ok &= Save(model, out, "model-dialog.png");
     model.reject();
+    // Feature dialogs over the eight-channel configuration; Cancel puts the image back.
+    auto shoot = [&](auto&& dialog, const char* name) {
+        ok &= Save(dialog, out, name);
+        dialog.reject();
+    };
+    shoot(CScanDlg(doc, &frame), "scan-dialog.png");
+    shoot(CEmerDlg(doc, &frame), "emergency-dialog.png");
+    shoot(CTestFreqDlg(doc, &frame), "test-frequency-dialog.png");
+    shoot(CEmbeddedMsgDlg(doc, &frame), "embedded-message-dialog.png");
 
     QTemporaryDir files;
     ConfigImage image = doc.Image();
