@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "core/app/MenuRules.h"
 #include "core/features/Emergency.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/SpinEdit.h"
@@ -65,7 +66,8 @@ SpinEdit* CEmerDlg::DurationEdit(const char* id, std::size_t offset) {
 SpinEdit* CEmerDlg::LimitedEdit(const char* id, std::size_t offset, int max, int zeroTextId) {
     // Digits, or the text that stands for 0 as shown.
     const QString zero = Tr(zeroTextId);
-    auto* edit = new SpinEdit("[0-9]{0,3}|" + QRegularExpression::escape(zero), 64, this);
+    const QString digits = max >= 100 ? "[0-9]{0,3}" : "[0-9]{0,2}";
+    auto* edit = new SpinEdit(digits + "|" + QRegularExpression::escape(zero), 64, this);
     edit->setObjectName(id);
     auto show = [edit, zero](std::optional<int> value) {
         edit->SetText(value == 0 ? zero : Number(value));
@@ -245,7 +247,7 @@ void CEmerDlg::UpdateEnabling() {
     id_->setEnabled(EmergencyFleetIdEnabled(image));
     hornTime_->setEnabled(EmergencyHornTimeEnabled(image));
     lightTime_->setEnabled(EmergencyLightTimeEnabled(image));
-    const bool signalling = EmergencySignallingAllowed(image);
+    const bool signalling = SignallingEntriesEnabled(image);
     for (QWidget* w : std::initializer_list<QWidget*>{type_, hornLogic_, lightLogic_, mic_, cycle_})
         w->setEnabled(signalling);
     powerSwitch_->setEnabled(EmergencySecretOptionsEnabled(image));

@@ -196,7 +196,10 @@ TEST_F(SettingsDialogs, EmergencyMskFleetIdAndHornTimeOnOk) {
         emit dlg.TypeList()->activated(1);
         EXPECT_EQ(h_.Image()[off::EmergencyType], 0);
         EXPECT_FALSE(dlg.CodeEdit()->isEnabled());
-        ASSERT_TRUE(dlg.FleetEdit()->isEnabled());
+        // Enter passes over the disabled codes to the fleet.
+        dlg.TypeList()->setFocus();
+        QTest::keyClick(dlg.TypeList(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.FleetEdit());
         TypeInto(dlg.FleetEdit(), "50");
         EXPECT_EQ(dlg.FleetEdit()->text(), "100");
         EXPECT_EQ(QApplication::focusWidget(), dlg.IdEdit());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/app/MenuRules.h"
 #include "core/text/LanguageTable.h"
 
 namespace tarnwick {
@@ -58,25 +59,20 @@ std::string ChannelSlotName(int slot) {
            Texts().Text(kSlotChannelTexts[(slot - 1) % kFirstGroupSlots]);
 }
 
-bool EmergencySignallingAllowed(const ConfigImage& image) {
-    const bool restrictedBand = image.VariantCode() == 3 && image.BandCode() == 2;
-    return !restrictedBand && image.CapabilityBit();
-}
-
 bool EmergencyCodesEnabled(const ConfigImage& image) {
     return image[off::EmergencyType] != 0;
 }
 
 bool EmergencyFleetIdEnabled(const ConfigImage& image) {
-    return image[off::EmergencyType] == 0 && EmergencySignallingAllowed(image);
+    return image[off::EmergencyType] == 0 && SignallingEntriesEnabled(image);
 }
 
 bool EmergencyHornTimeEnabled(const ConfigImage& image) {
-    return image[off::EmergencyHornLogic] == kContinuousLogic && EmergencySignallingAllowed(image);
+    return image[off::EmergencyHornLogic] == kContinuousLogic && SignallingEntriesEnabled(image);
 }
 
 bool EmergencyLightTimeEnabled(const ConfigImage& image) {
-    return image[off::EmergencyLightLogic] == kContinuousLogic && EmergencySignallingAllowed(image);
+    return image[off::EmergencyLightLogic] == kContinuousLogic && SignallingEntriesEnabled(image);
 }
 
 bool EmergencySecretOptionsEnabled(const ConfigImage& image) {

@@ -63,8 +63,8 @@ int EmergencyChannelChoice(const ConfigImage& image);
 // "Group A CH1" for slot 1, as the list shows it with slot names.
 std::string ChannelSlotName(int slot);
 
-// What the dialog lets a user change on this image.
-bool EmergencySignallingAllowed(const ConfigImage& image);  // the model rule
+// What the dialog lets a user change on this image. Type, fleet, ID, port logic and times,
+// microphone and cycle also need the model's signalling (SignallingEntriesEnabled).
 bool EmergencyCodesEnabled(const ConfigImage& image);       // DTMF type
 bool EmergencyFleetIdEnabled(const ConfigImage& image);     // MSK type
 bool EmergencyHornTimeEnabled(const ConfigImage& image);    // continuous horn

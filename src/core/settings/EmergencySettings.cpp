@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/app/MenuRules.h"
 #include "core/features/Emergency.h"
 #include "core/settings/SettingKinds.h"
 
@@ -226,7 +227,7 @@ const Setting kEmergency[] = {
      SetCode,
      EmergencyCodesEnabled},
     {"emergency.type", off::EmergencyType, 1, Encoding::Choice, txt::EmergencyTypeLabel,
-     "dtmf, msk", kTypeChoices, GetType, SetType, EmergencySignallingAllowed},
+     "dtmf, msk", kTypeChoices, GetType, SetType, SignallingEntriesEnabled},
     {"emergency.fleet",
      off::EmergencyFleet,
      1,
@@ -248,17 +249,17 @@ const Setting kEmergency[] = {
      SetId,
      EmergencyFleetIdEnabled},
     {"emergency.horn_logic", off::EmergencyHornLogic, 1, Encoding::Choice, txt::HornLogicLabel,
-     "pulse, continuous", kLogicChoices, GetLogic, SetLogic, EmergencySignallingAllowed},
+     "pulse, continuous", kLogicChoices, GetLogic, SetLogic, SignallingEntriesEnabled},
     {"emergency.horn_time", off::EmergencyHornTime, 1, Encoding::Byte, txt::HornTimeLabel, kTime,
      kUnlimitedChoice, GetLimited, SetLimited, EmergencyHornTimeEnabled},
     {"emergency.light_logic", off::EmergencyLightLogic, 1, Encoding::Choice, txt::LightLogicLabel,
-     "pulse, continuous", kLogicChoices, GetLogic, SetLogic, EmergencySignallingAllowed},
+     "pulse, continuous", kLogicChoices, GetLogic, SetLogic, SignallingEntriesEnabled},
     {"emergency.light_time", off::EmergencyLightTime, 1, Encoding::Byte, txt::LightTimeLabel, kTime,
      kUnlimitedChoice, GetLimited, SetLimited, EmergencyLightTimeEnabled},
     {"emergency.mic", off::EmergencyMic, 1, Encoding::Choice, txt::MicLabel, "normal, open_mic",
-     kMicChoices, GetMic, SetMic, EmergencySignallingAllowed},
+     kMicChoices, GetMic, SetMic, SignallingEntriesEnabled},
     {"emergency.cycle", off::EmergencyCycle, 1, Encoding::Byte, txt::CycleLabel,
-     "continuous, 1 to 200", kContinuousChoice, GetLimited, SetLimited, EmergencySignallingAllowed},
+     "continuous, 1 to 200", kContinuousChoice, GetLimited, SetLimited, SignallingEntriesEnabled},
     {"emergency.secret", off::EmergencySecret, 1, Encoding::Flag, txt::SecretLabel, kFlag,
      kOnOffChoices, GetFlagOne, SetFlag},
     {"emergency.power_switch", off::EmergencyPowerSwitch, 1, Encoding::Flag, txt::PowerSwitchLabel,
