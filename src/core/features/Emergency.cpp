@@ -5,6 +5,7 @@
 
 #include "core/app/MenuRules.h"
 #include "core/text/LanguageTable.h"
+#include "core/view/ChannelForm.h"
 
 namespace tarnwick {
 
@@ -15,13 +16,9 @@ constexpr int kIdBase = 999, kIdMin = 1000, kIdMax = 4999;
 constexpr std::uint8_t kNoFleet = 255;
 constexpr std::uint8_t kDtmfType = 1;
 constexpr std::uint8_t kContinuousLogic = 1, kPulseLogic = 2;
-constexpr int kSlotCaptions[2] = {1001075, 1001077};
+constexpr int kSlotCaptions[2] = {txt::Group1Caption, txt::Group2Caption};
 constexpr int kSlotChannelTexts[4] = {3017069, 3017071, 3017073, 3017075};
 }  // namespace
-
-std::size_t EmergencyCodeField(std::size_t offset) {
-    return offset == off::EmergencyResetCode ? kEmergencyCodeLength : 16;
-}
 
 void RepairEmergencyOnOpen(ConfigImage& image) {
     if (!image.Group2InUse() && image[off::EmergencyChannel] > kFirstGroupSlots)

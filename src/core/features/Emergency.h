@@ -47,7 +47,9 @@ constexpr int Pulse = 3017089, Continuous = 3010053, NormalMic = 3010055, OpenMi
 
 // Codes take up to ten DTMF characters; the first two fields have 16 bytes, the reset 10.
 constexpr std::size_t kEmergencyCodeLength = 10;
-std::size_t EmergencyCodeField(std::size_t offset);
+constexpr std::size_t EmergencyCodeField(std::size_t offset) {
+    return offset == off::EmergencyResetCode ? kEmergencyCodeLength : 16;
+}
 
 // Opening the dialog repairs three bytes for good: a channel above 4 without the second
 // group, an unset cycle (0) and an unset type (DTMF).
@@ -65,9 +67,9 @@ std::string ChannelSlotName(int slot);
 
 // What the dialog lets a user change on this image. Type, fleet, ID, port logic and times,
 // microphone and cycle also need the model's signalling (SignallingEntriesEnabled).
-bool EmergencyCodesEnabled(const ConfigImage& image);       // DTMF type
-bool EmergencyFleetIdEnabled(const ConfigImage& image);     // MSK type
-bool EmergencyHornTimeEnabled(const ConfigImage& image);    // continuous horn
+bool EmergencyCodesEnabled(const ConfigImage& image);     // DTMF type
+bool EmergencyFleetIdEnabled(const ConfigImage& image);   // MSK type
+bool EmergencyHornTimeEnabled(const ConfigImage& image);  // continuous horn
 bool EmergencyLightTimeEnabled(const ConfigImage& image);
 bool EmergencySecretOptionsEnabled(const ConfigImage& image);  // power switch, recognition
 

@@ -23,26 +23,14 @@ SetResult SetLine(const Setting& s, ConfigImage& image, std::string_view value) 
 constexpr std::string_view kLine =
     "up to 32 characters from space to 0x7F; any other character empties the line";
 
+// clang-format off
 const Setting kMessage[] = {
-    {"message.line1",
-     off::MessageLine1,
-     off::MessageLineSize,
-     Encoding::Text,
-     0,
-     kLine,
-     {},
-     GetLine,
-     SetLine},
-    {"message.line2",
-     off::MessageLine2,
-     off::MessageLineSize,
-     Encoding::Text,
-     0,
-     kLine,
-     {},
-     GetLine,
-     SetLine},
+    {"message.line1", off::MessageLine1, off::MessageLineSize, Encoding::Text, 0, kLine, {},
+     GetLine, SetLine},
+    {"message.line2", off::MessageLine2, off::MessageLineSize, Encoding::Text, 0, kLine, {},
+     GetLine, SetLine},
 };
+// clang-format on
 
 }  // namespace
 
