@@ -26,7 +26,7 @@ void PrintSettingSections(const ConfigImage& image) {
 
 void AddSettingObjects(const ConfigImage& image, nlohmann::json& j) {
     for (const SettingArea& area : SettingAreas()) {
-        nlohmann::json& a = j[std::string(area.name)];
+        nlohmann::json& a = j["settings"][std::string(area.name)];
         a = nlohmann::json::object();
         for (const Setting& s : area.settings) a[ShortName(area, s)] = s.get(s, image);
     }

@@ -9,7 +9,7 @@ namespace tarnwick::cli {
 // Every feature area as a section of `show`: its caption, then each setting's label and
 // value as its dialog shows them.
 void PrintSettingSections(const ConfigImage& image);
-// An object per area, each setting by its short name with its value.
+// "settings": an object per area, each setting by its short name with its value.
 void AddSettingObjects(const ConfigImage& image, nlohmann::json& j);
 
 }  // namespace tarnwick::cli

@@ -52,6 +52,11 @@ public slots:
     void OnTelvar();
     // The ">>" button and F10 of a conventional row.
     void OnChannelDetails(int row);
+    // Feature dialogs; the form is redrawn after each.
+    void OnScan();
+    void OnEmergency();
+    void OnTestFrequency();
+    void OnEmbeddedMessage();
 
 signals:
     void TitleChanged();

@@ -23,7 +23,7 @@ CTelvarDlg::CTelvarDlg(CMR5190Doc& doc, QWidget* parent)
     : CFeatureDlg(doc, txt::TelvarCaption, parent),
       fleet_(DigitEdit(3, this)),
       id_(DigitEdit(4, this)),
-      delay_(new SpinEdit(4, this)),
+      delay_(new SpinEdit("[0-9]*", 4, this)),
       baud_(new QComboBox(this)) {
     TakeSnapshot();
     fleet_->setObjectName("fleet");
@@ -55,10 +55,9 @@ CTelvarDlg::CTelvarDlg(CMR5190Doc& doc, QWidget* parent)
         CommitTelvarDelay(Image(), Digits(delay_->Text()));
         Refresh();
     });
-    connect(delay_, &SpinEdit::Stepped, this, [this](int steps) {
-        StepTelvarDelay(Image(), Digits(delay_->Text()), steps > 0 ? 1 : -1);
+    delay_->SetOnStep([this](int step) {
+        StepTelvarDelay(Image(), Digits(delay_->Text()), step);
         Refresh();
-        delay_->selectAll();
     });
     connect(baud_, &QComboBox::activated, this, [this](int i) { SetTelvarBaud(Image(), i); });
 }

@@ -6,7 +6,10 @@
 
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
+#include "gui/CChannelDlg.h"
 #include "gui/CCustomFileDlg.h"
+#include "gui/CEmbeddedMsgDlg.h"
+#include "gui/CEmerDlg.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
@@ -14,7 +17,10 @@
 #include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
 #include "gui/COptDlg.h"
+#include "gui/CScanDlg.h"
 #include "gui/CTarnwickApp.h"
+#include "gui/CTelvarDlg.h"
+#include "gui/CTestFreqDlg.h"
 
 using namespace tarnwick;
 
@@ -70,12 +76,17 @@ int main(int argc, char** argv) {
     CModelDlg model(doc, &frame);
     ok &= Save(model, out, "model-dialog.png");
     model.reject();
-    COptDlg optional(doc, &frame);
-    ok &= Save(optional, out, "optional-features.png");
-    optional.reject();
-    CKeyDlg keys(doc, &frame);
-    ok &= Save(keys, out, "key-assignment.png");
-    keys.reject();
+    // Feature dialogs over the eight-channel configuration; Cancel puts the image back.
+    auto shoot = [&](auto&& dialog, const char* name) {
+        ok &= Save(dialog, out, name);
+        dialog.reject();
+    };
+    shoot(COptDlg(doc, &frame), "optional-features.png");
+    shoot(CKeyDlg(doc, &frame), "key-assignment.png");
+    shoot(CScanDlg(doc, &frame), "scan-dialog.png");
+    shoot(CEmerDlg(doc, &frame), "emergency-dialog.png");
+    shoot(CTestFreqDlg(doc, &frame), "test-frequency-dialog.png");
+    shoot(CEmbeddedMsgDlg(doc, &frame), "embedded-message-dialog.png");
 
     QTemporaryDir files;
     ConfigImage image = doc.Image();
@@ -93,6 +104,8 @@ int main(int argc, char** argv) {
     ok &= open.grab().save(out.filePath("open-dialog.png"));
     if (QWidget* panel = open.findChild<QWidget*>("1207panel"))
         ok &= panel->grab().save(out.filePath("open-preview-panel.png"));
+    shoot(CTelvarDlg(doc, &frame), "telvar-dialog.png");
+    shoot(CChannelDlg(doc, 1, false, &frame), "channel-details.png");
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");

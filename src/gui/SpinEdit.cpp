@@ -1,26 +1,29 @@
 #include "gui/SpinEdit.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace tarnwick {
 
-SpinEdit::SpinEdit(int maxLength, QWidget* parent) : QAbstractSpinBox(parent) {
+SpinEdit::SpinEdit(const QString& allowed, int maxLength, QWidget* parent)
+    : QAbstractSpinBox(parent), allowed_(QRegularExpression::anchoredPattern(allowed)) {
     lineEdit()->setMaxLength(maxLength);
-    lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), lineEdit()));
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     setContextMenuPolicy(Qt::NoContextMenu);
-    setWrapping(true);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-}
-
-QString SpinEdit::Text() const {
-    return lineEdit()->text();
+    // The rule decides each step; no acceleration, no keyboard tracking of its own.
+    setAccelerated(false);
 }
 
 void SpinEdit::SetText(const QString& text) {
     lineEdit()->setText(text);
+}
+
+void SpinEdit::stepBy(int steps) {
+    if (onStep_) onStep_(steps > 0 ? 1 : -1);
+    selectAll();
+}
+
+QValidator::State SpinEdit::validate(QString& input, int&) const {
+    return allowed_.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 }  // namespace tarnwick

@@ -1,30 +1,32 @@
 #pragma once
 
 #include <QAbstractSpinBox>
-
-class QLineEdit;
+#include <QRegularExpression>
+#include <functional>
 
 namespace tarnwick {
 
-// A digit edit with up-down arrows whose steps the dialog decides: the text stays as typed
-// (the dialog's rule reads it when the field is left), and each arrow click or Up/Down key
-// reports a step.
+// An edit with up and down arrows whose steps a core rule decides: the arrows, the
+// wheel and the Up/Down keys call `onStep` with +1 or -1; typing goes through `allowed`.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
-    SpinEdit(int maxLength, QWidget* parent);
+    SpinEdit(const QString& allowed, int maxLength, QWidget* parent);
 
-    QLineEdit* Edit() const { return lineEdit(); }
-    QString Text() const;
+    QString Text() const { return text(); }
     void SetText(const QString& text);
-    void stepBy(int steps) override { emit Stepped(steps); }
+    void SetOnStep(std::function<void(int)> onStep) { onStep_ = std::move(onStep); }
 
-signals:
-    void Stepped(int steps);
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+private:
+    QRegularExpression allowed_;
+    std::function<void(int)> onStep_;
 };
 
 }  // namespace tarnwick

@@ -70,8 +70,9 @@ TEST_F(CliSettings, ShowListsEveryAreaAfterTheChannels) {
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
     for (const char* area : {"optional", "keys", "scan", "emergency", "test_frequency", "message"})
-        EXPECT_TRUE(j.contains(area)) << area;
-    EXPECT_EQ(j["scan"]["dropout_delay"], "3.0");
+        EXPECT_TRUE(j["settings"].contains(area)) << area;
+    EXPECT_EQ(j["settings"]["scan"]["dropout_delay"], "3.0");
+    EXPECT_TRUE(j["message"].is_array());
 
     r = Cli({"show", file});
     ASSERT_EQ(r.status, 0) << r.err;

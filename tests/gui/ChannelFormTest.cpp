@@ -263,8 +263,13 @@ TEST(ChannelFormGui, ActivationRestoresTheRememberedCell) {
     h.Reactivate();
     EXPECT_TRUE(h.Editing({2, Column::Tx}));
 
-    // A detail button reached by mouse is remembered too.
+    // A detail button reached by mouse is remembered too; its dialog is closed at once.
+    MessageService::SetDialogRunner([](QDialog& d) {
+        d.reject();
+        return d.result();
+    });
     QTest::mouseClick(h.View().DetailButton(2), Qt::LeftButton);
+    MessageService::SetDialogRunner({});
     h.View().DetailButton(2)->setFocus(Qt::MouseFocusReason);
     h.Reactivate();
     EXPECT_EQ(h.Focus(), h.View().DetailButton(2));

@@ -1,7 +1,7 @@
 #include "core/features/ChannelDetails.h"
 
 #include "core/app/MenuRules.h"
-#include "core/features/KeyAssignment.h"
+#include "core/features/ChannelSlots.h"
 #include "core/text/LanguageTable.h"
 #include "core/view/ChannelForm.h"
 
@@ -137,7 +137,7 @@ bool ScramblerAvailable(const ConfigImage& image, const ChannelRecord& rec) {
 
 std::string ChannelDetailsCaption(const ConfigImage& image, int channel) {
     std::string caption = Texts().Text(txt::ChannelDetailsCaption) + " -";
-    if (image.Group2InUse() && HasSecondGroup(image))
+    if (SlotNamesInUse(image))
         caption += Texts().Text(GroupOf(channel) == 1 ? txt::Group1Caption : txt::Group2Caption) +
                    " ";
     return caption + Texts().Text(kChannelOrdinals[(channel - 1) % kGroupRows]) + "-";

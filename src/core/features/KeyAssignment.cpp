@@ -28,7 +28,7 @@ constexpr std::size_t kShortCount = 6, kNormalCount = 9, kLongCount = 10;
 // The entry a key holding `code` is shown with.
 const SettingChoice& Named(const ConfigImage& image, std::uint8_t code) {
     const auto it = std::find(std::begin(kCodes), std::end(kCodes), code);
-    if (it == std::end(kCodes) || (code == kGroup2KeyFunction && !HasSecondGroup(image)))
+    if (it == std::end(kCodes) || (code == kGroup2KeyFunction && !IsSecondGeneration(image)))
         return kChoices[std::size(kChoices) - 1];
     return kChoices[it - std::begin(kCodes)];
 }
@@ -46,10 +46,6 @@ std::size_t FixedCount(KeyListForm form) {
 
 }  // namespace
 
-bool HasSecondGroup(const ConfigImage& image) {
-    return IsSecondGeneration(image);
-}
-
 KeyListForm KeyListFormFor(const ConfigImage& image) {
     if (image.VariantCode() == kShortVariant) return KeyListForm::Short;
     if (image[off::DeviceType] == kLongListDevice) return KeyListForm::Long;
@@ -59,7 +55,7 @@ KeyListForm KeyListFormFor(const ConfigImage& image) {
 std::vector<std::uint8_t> KeyListCodes(const ConfigImage& image) {
     std::vector<std::uint8_t> codes;
     for (std::size_t i = 0; i < FixedCount(KeyListFormFor(image)); ++i) codes.push_back(kCodes[i]);
-    if (HasSecondGroup(image)) codes.push_back(kGroup2KeyFunction);
+    if (IsSecondGeneration(image)) codes.push_back(kGroup2KeyFunction);
     codes.push_back(kNoFunction);
     return codes;
 }
@@ -74,7 +70,7 @@ int KeyListPosition(const ConfigImage& image, std::uint8_t code) {
         position = code == 16 ? 6 : code == 17 ? 7 : code == 21 ? 8 : 9;
     else if (code == kGroup2KeyFunction)
         position = form == KeyListForm::Short ? 6 : form == KeyListForm::Long ? 10 : 9;
-    else if (HasSecondGroup(image))
+    else if (IsSecondGeneration(image))
         position = size - 1;
     else
         position = form == KeyListForm::Long ? 10 : 9;
@@ -86,7 +82,7 @@ std::uint8_t KeyCodeAt(const ConfigImage& image, int position) {
     const auto p = static_cast<std::size_t>(position);
     if (p < fixed) return kCodes[p];
     if (p == fixed)
-        return HasSecondGroup(image) || KeyListFormFor(image) == KeyListForm::Short
+        return IsSecondGeneration(image) || KeyListFormFor(image) == KeyListForm::Short
                    ? kGroup2KeyFunction
                    : kNoFunction;
     return kNoFunction;
@@ -105,7 +101,7 @@ std::string_view KeyToken(const ConfigImage& image, std::uint8_t code) {
 }
 
 bool ApplyChannelBankRule(ConfigImage& image) {
-    if (!HasSecondGroup(image)) return false;
+    if (!IsSecondGeneration(image)) return false;
     if (image.Group2InUse()) return true;
     for (std::size_t ref : {off::EmergencyChannel, off::DataChannel})
         if (image[ref] > kGroupRows) image[ref] = 0;

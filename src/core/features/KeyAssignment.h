@@ -14,9 +14,6 @@ namespace txt {
 constexpr int KeyNoFunction = 1001023;
 }  // namespace txt
 
-// Eight-channel radios and the version-2 two-channel ones have channels 5 to 8.
-bool HasSecondGroup(const ConfigImage& image);
-
 // The key function lists: short on variant 3, long with a device type 4 on the port.
 enum class KeyListForm { Short, Normal, Long };
 KeyListForm KeyListFormFor(const ConfigImage& image);

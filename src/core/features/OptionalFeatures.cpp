@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/MenuRules.h"
+#include "core/features/ChannelSlots.h"
 #include "core/features/KeyAssignment.h"
 #include "core/settings/SettingKinds.h"
 #include "core/text/LanguageTable.h"
@@ -108,7 +109,7 @@ std::vector<std::uint8_t> DataChannelSlots(const ConfigImage& image) {
     std::vector<std::uint8_t> slots = {0};
     int last = kGroupRows;
     if (image.Group2InUse()) {
-        if (!HasSecondGroup(image)) return slots;
+        if (!IsSecondGeneration(image)) return slots;
         last = kFormRows;
     }
     for (int n = 1; n <= last; ++n)
@@ -118,9 +119,7 @@ std::vector<std::uint8_t> DataChannelSlots(const ConfigImage& image) {
 
 std::string DataChannelText(const ConfigImage& image, std::uint8_t slot) {
     if (slot == 0) return Texts().Text(txt::CurrentChannel);
-    if (!image.Group2InUse()) return std::to_string(slot);
-    const int group = GroupOf(slot) == 1 ? txt::Group1Caption : txt::Group2Caption;
-    return Texts().Text(group) + " " + Texts().Text(txt::ChannelNames[(slot - 1) % kGroupRows]);
+    return image.Group2InUse() ? ChannelSlotName(slot) : std::to_string(slot);
 }
 
 void CommitTrunkGroups(ConfigImage& image, int count, int countAtOpening, ProgramState& state) {

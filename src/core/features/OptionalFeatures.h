@@ -41,7 +41,6 @@ constexpr int OptTotLabel = 3009001, OptPreAlertLabel = 3009003, OptRekeyLabel =
 constexpr int Off = 1001039;
 constexpr int CurrentChannel = 3011021;
 constexpr int PttIdDtmf = 3013023;
-constexpr int ChannelNames[4] = {3017069, 3017071, 3017073, 3017075};
 }  // namespace txt
 
 // Opening the dialog mends two values before anything shows: a squelch level above 9
