@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "core/model/SafeFile.h"
 
@@ -115,6 +118,27 @@ TEST_F(SafeFileTest, PlantedLinksBesideTheTargetAreNotFollowed) {
     EXPECT_FALSE(fs::is_symlink(dir_ / "out.dat"));
     EXPECT_EQ(Get(victim), "precious");
     EXPECT_EQ(Names().size(), 6u);  // victim, the four links and the file: no temporary left
+}
+
+// Saves racing for one file each use a temporary file of their own: every one succeeds and the
+// file ends whole, as one of them wrote it.
+TEST_F(SafeFileTest, ConcurrentSavesNeverMixOrEmptyTheFile) {
+    const auto path = Path("shared.dat");
+    std::vector<std::thread> savers;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 4; ++t) {
+        savers.emplace_back([&, t] {
+            const std::string content(2064, static_cast<char>('a' + t));
+            for (int i = 0; i < 50; ++i)
+                if (!WriteFileAtomically(path, content)) ++failures;
+        });
+    }
+    for (auto& s : savers) s.join();
+    EXPECT_EQ(failures, 0);
+    const std::string end = Get(path);
+    ASSERT_EQ(end.size(), 2064u);
+    EXPECT_EQ(end, std::string(2064, end[0]));
+    EXPECT_EQ(Names(), std::set<std::string>{"shared.dat"});
 }
 
 TEST_F(SafeFileTest, RefusesWhatCannotBeReplaced) {
