@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/ConfigImage.h"
+#include "core/model/SafeFile.h"
 
 namespace tarnwick::cli {
 
@@ -20,6 +22,21 @@ bool LoadImageFile(const std::string& path, ConfigImage& image);
 bool LoadTextsAndImage(const std::string& path, ConfigImage& image, int& status);
 // Saves as the application does; prints the failure naming the file.
 bool SaveImageFile(const std::string& path, const ConfigImage& image);
+
+// Why a file could not be read, for a message after its name.
+std::string ReadFailureText(const FileReadResult& result, std::size_t limit);
+// Reads a whole file (CSV and the like) of at most `limit` bytes; prints the refusal naming
+// the file and returns false when it cannot be used.
+bool ReadTextFile(const std::string& path, std::size_t limit, std::string& text);
+// Writes a whole file the safe way (WriteFileAtomically); prints the failure naming the file.
+bool WriteTextFile(const std::string& path, std::string_view text);
+
+// Everything a verb prints on standard output goes through here. A failed write is not
+// reported at once: FinishStandardOutput finds it.
+void PrintOut(std::string_view text);
+// Flushes standard output once everything is printed; false, with a message on stderr, when
+// anything could not be written (a full disk, /dev/full).
+bool FinishStandardOutput();
 
 // The names the channel form's columns go by in CSV and JSON, in column order
 // (the detail column has none).

@@ -1,9 +1,7 @@
 #include <fmt/core.h>
 
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
@@ -169,17 +167,10 @@ void AddCsvCommands(CLI::App& app, int& status) {
         ConfigImage image;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
         const std::string csv = ExportCsv(image);
-        if (opts->out.empty()) {
-            fmt::print("{}", csv);
-            return;
-        }
-        std::ofstream out(opts->out, std::ios::binary | std::ios::trunc);
-        out << csv;
-        out.flush();
-        if (!out) {
-            fmt::print(stderr, "{}: cannot be written\n", opts->out);
+        if (opts->out.empty())
+            PrintOut(csv);
+        else if (!WriteTextFile(opts->out, csv))
             status = kExitFile;
-        }
     });
 
     CLI::App* imp = app.add_subcommand(
@@ -194,15 +185,12 @@ void AddCsvCommands(CLI::App& app, int& status) {
     imp->callback([opts, &status] {
         ConfigImage image;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
-        std::ifstream in(opts->csv, std::ios::binary);
-        if (!in) {
-            fmt::print(stderr, "{}: cannot be read\n", opts->csv);
+        std::string text;
+        if (!ReadTextFile(opts->csv, kCsvFileLimit, text)) {
             status = kExitFile;
             return;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto rows = ParseCsv(text.str());
+        const auto rows = ParseCsv(text);
         std::vector<int> channels;
         if (!ValidateRows(rows, image, opts->csv, channels)) {
             status = kExitInput;

@@ -17,6 +17,7 @@
 #include "core/link/RadioInfoView.h"
 #include "core/model/DataFile.h"
 #include "core/text/LanguageTable.h"
+#include "core/text/TerminalText.h"
 
 namespace tarnwick::cli {
 
@@ -114,7 +115,7 @@ int ExitFor(link::CommandResult r) {
 void AddRadioCommands(CLI::App& app, int& status) {
     auto* ports = app.add_subcommand("ports", "List the serial devices of this machine");
     ports->callback([&status] {
-        for (const auto& d : link::ListSerialDevices()) fmt::print("{}\n", d);
+        for (const auto& d : link::ListSerialDevices()) PrintOut(EscapeForTerminal(d) + "\n");
         status = kExitOk;
     });
 
@@ -127,9 +128,11 @@ void AddRadioCommands(CLI::App& app, int& status) {
             link::RadioInfoReply reply;
             if (!t.RadioInformation(reply)) return static_cast<int>(kExitRadio);
             const auto view = link::DescribeRadioInfo(reply, IsRestrictedVariant(infoOpts.lid));
-            fmt::print("{}: {}\n{}: {}\n{}: {}\n", T(link::txt::InfoModelLabel), view.model,
-                       T(link::txt::InfoBandLabel), view.bandVariant, T(link::txt::InfoTextLabel),
-                       view.information);
+            // What the radio sent is escaped: the cable may carry anything.
+            PrintOut(fmt::format("{}: {}\n{}: {}\n{}: {}\n", T(link::txt::InfoModelLabel),
+                                 EscapeForTerminal(view.model), T(link::txt::InfoBandLabel),
+                                 EscapeForTerminal(view.bandVariant), T(link::txt::InfoTextLabel),
+                                 EscapeForTerminal(view.information)));
             return static_cast<int>(kExitOk);
         });
     });

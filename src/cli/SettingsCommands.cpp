@@ -8,6 +8,7 @@
 #include "core/app/StartupSettings.h"
 #include "core/model/PostLoadCheck.h"
 #include "core/settings/Setting.h"
+#include "core/text/TerminalText.h"
 
 namespace tarnwick::cli {
 
@@ -54,9 +55,9 @@ void PrintSettings(const std::vector<const Setting*>& chosen, const ConfigImage&
         }
         std::string extra = shown != value ? "  (" + shown + ")" : "";
         if (!available) extra += "  (not available)";
-        fmt::print("{}={}{}\n", s->name, value, extra);
+        PrintOut(fmt::format("{}={}{}\n", s->name, EscapeForTerminal(value), EscapeForTerminal(extra)));
     }
-    if (json) fmt::print("{}\n", j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (json) PrintOut(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 // Applies NAME=VALUE pairs in order to `image`; false at the first refusal.
@@ -88,8 +89,8 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& 
 void PrintSettingList() {
     for (const SettingArea& area : SettingAreas())
         for (const Setting& s : area.settings)
-            fmt::print("{:<28} 0x{:03X}{:<6} {}\n", s.name, s.offset,
-                       s.length > 1 ? fmt::format("+{}", s.length) : "", s.allowed);
+            PrintOut(fmt::format("{:<28} 0x{:03X}{:<6} {}\n", s.name, s.offset,
+                                 s.length > 1 ? fmt::format("+{}", s.length) : "", s.allowed));
 }
 
 void AddSettingsCommands(CLI::App& app, int& status) {

@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "core/settings/Setting.h"
+#include "core/text/TerminalText.h"
 
 namespace tarnwick::cli {
 
@@ -13,15 +14,18 @@ std::string ShortName(const SettingArea& area, const Setting& s) {
 }
 }  // namespace
 
-void PrintSettingSections(const ConfigImage& image) {
+std::string SettingSections(const ConfigImage& image) {
+    std::string out;
     for (const SettingArea& area : SettingAreas()) {
-        fmt::print("\n{}\n", T(area.titleTextId));
+        out += fmt::format("\n{}\n", T(area.titleTextId));
         for (const Setting& s : area.settings) {
             const std::string label = s.labelTextId ? T(s.labelTextId) : ShortName(area, s);
-            fmt::print("  {:<32} {}{}\n", label, ShownText(s, s.get(s, image)),
-                       IsAvailable(s, image) ? "" : " (-)");
+            out += fmt::format("  {:<32} {}{}\n", label,
+                               EscapeForTerminal(ShownText(s, s.get(s, image))),
+                               IsAvailable(s, image) ? "" : " (-)");
         }
     }
+    return out;
 }
 
 void AddSettingObjects(const ConfigImage& image, nlohmann::json& j) {

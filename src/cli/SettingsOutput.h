@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/model/ConfigImage.h"
 
@@ -8,7 +9,7 @@ namespace tarnwick::cli {
 
 // Every feature area as a section of `show`: its caption, then each setting's label and
 // value as its dialog shows them.
-void PrintSettingSections(const ConfigImage& image);
+std::string SettingSections(const ConfigImage& image);
 // "settings": an object per area, each setting by its short name with its value.
 void AddSettingObjects(const ConfigImage& image, nlohmann::json& j);
 

@@ -7,6 +7,7 @@
 #include "cli/SettingsOutput.h"
 #include "core/model/DataFile.h"
 #include "core/model/IdentityNames.h"
+#include "core/text/TerminalText.h"
 #include "core/view/ChannelForm.h"
 
 namespace tarnwick::cli {
@@ -28,18 +29,21 @@ std::string IdentityHex(const ConfigImage& image) {
     return hex;
 }
 
+// The model code and the message lines come from the file as they are: escaped, so that a
+// hostile file cannot steer the terminal.
 void PrintText(const ConfigImage& image) {
     const IdentityTextIds ids = IdentityNames(image);
-    fmt::print("{}: {}\n", T(txt::ModelLabel), ModelText(image, ids));
-    fmt::print("{}: {} ({})\n", T(txt::BandLabel), T(ids.band), T(ids.variant));
-    fmt::print("0x3C0: {}\n\n", IdentityHex(image));
+    std::string out;
+    out += fmt::format("{}: {}\n", T(txt::ModelLabel), EscapeForTerminal(ModelText(image, ids)));
+    out += fmt::format("{}: {} ({})\n", T(txt::BandLabel), T(ids.band), T(ids.variant));
+    out += fmt::format("0x3C0: {}\n\n", IdentityHex(image));
     // Channel number, then the form's columns but the detail button.
     const int widths[] = {3, 10, 10, 7, 7, 10, 10, 8, 0};
-    auto printRow = [&widths](const std::vector<std::string>& fields) {
+    auto printRow = [&widths, &out](const std::vector<std::string>& fields) {
         std::string line;
         for (std::size_t i = 0; i < fields.size(); ++i)
             line += fmt::format("{:<{}}{}", fields[i], widths[i], i + 1 < fields.size() ? " " : "");
-        fmt::print("{}\n", line);
+        out += line + "\n";
     };
     std::vector<std::string> header = {""};
     for (std::size_t c = 0; c < ChannelFieldNames().size(); ++c)
@@ -51,9 +55,10 @@ void PrintText(const ConfigImage& image) {
             fields.push_back(CellText(image, {n, static_cast<Column>(c)}));
         printRow(fields);
     }
-    fmt::print("\n{}\n{}\n", MessageLine(&image.Raw()[off::MessageLine1]),
-               MessageLine(&image.Raw()[off::MessageLine2]));
-    PrintSettingSections(image);
+    out +=
+        fmt::format("\n{}\n{}\n", EscapeForTerminal(MessageLine(&image.Raw()[off::MessageLine1])),
+                    EscapeForTerminal(MessageLine(&image.Raw()[off::MessageLine2])));
+    PrintOut(out + SettingSections(image));
 }
 
 void PrintJson(const ConfigImage& image) {
@@ -83,7 +88,7 @@ void PrintJson(const ConfigImage& image) {
     j["message"] = {MessageLine(&image.Raw()[off::MessageLine1]),
                     MessageLine(&image.Raw()[off::MessageLine2])};
     AddSettingObjects(image, j);
-    fmt::print("{}\n", j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    PrintOut(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 }  // namespace
 

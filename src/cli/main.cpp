@@ -1,8 +1,13 @@
+#include <cstdio>
+#include <exception>
+
+#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
 using namespace tarnwick;
 
-int main(int argc, char** argv) {
+namespace {
+int Run(int argc, char** argv) {
     CLI::App app{"tarnwick-cli: command-line companion of Tarnwick"};
     app.require_subcommand(1);
     app.footer(
@@ -21,5 +26,21 @@ int main(int argc, char** argv) {
         const int rc = app.exit(e);
         return rc == 0 ? cli::kExitOk : cli::kExitUsage;
     }
+    return status;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = cli::kExitFile;
+    // The last resort: whatever a verb did not foresee ends with a message, not an abort.
+    // Such faults come from files and the system far more than from arguments.
+    try {
+        status = Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarnwick-cli: stopped by an unexpected error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "tarnwick-cli: stopped by an unexpected error\n");
+    }
+    if (!cli::FinishStandardOutput() && status == cli::kExitOk) status = cli::kExitFile;
     return status;
 }

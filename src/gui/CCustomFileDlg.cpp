@@ -67,7 +67,15 @@ void CCustomFileDlg::AddPreviewPanel() {
 }
 
 void CCustomFileDlg::ShowPreview(const QString& path) {
-    if (!preview1_ || QFileInfo(path).suffix() != "dat") return;
+    const QFileInfo info(path);
+    if (!preview1_ || info.suffix() != "dat") return;
+    // Only a readable regular file is looked at: a folder "Backup.dat", a FIFO or a device
+    // with that name shows nothing (the reading itself refuses them too).
+    if (!info.isFile() || !info.isReadable()) {
+        preview1_->clear();
+        preview2_->clear();
+        return;
+    }
     const auto [first, second] = PreviewLines(QFile::encodeName(path).toStdString());
     preview1_->setText(QString::fromLatin1(first.c_str()));
     preview2_->setText(QString::fromLatin1(second.c_str()));

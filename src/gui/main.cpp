@@ -1,16 +1,26 @@
-#include <QApplication>
 #include <clocale>
+#include <exception>
 
 #include "gui/CTarnwickApp.h"
+#include "gui/GuardedApplication.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    tarnwick::GuardedApplication app(argc, argv);
     std::setlocale(LC_ALL, "");
     QStringList words = QCoreApplication::arguments();
     words.removeFirst();
-    tarnwick::CTarnwickApp tarnwick(words);
-    if (!tarnwick.InitInstance()) return tarnwick.ExitCode();
-    const int status = QApplication::exec();
-    tarnwick.ExitInstance();
-    return status;
+    // Faults in slots and event handlers are caught by the application object; this catches
+    // what happens before the event loop runs or after it ends.
+    try {
+        tarnwick::CTarnwickApp tarnwick(words);
+        if (!tarnwick.InitInstance()) return tarnwick.ExitCode();
+        const int status = QApplication::exec();
+        tarnwick.ExitInstance();
+        return status;
+    } catch (const std::exception& e) {
+        tarnwick::GuardedApplication::ReportUnexpected(e.what());
+    } catch (...) {
+        tarnwick::GuardedApplication::ReportUnexpected(nullptr);
+    }
+    return 1;
 }

@@ -3,6 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <cstdlib>
+#endif
+
 namespace tarnwick {
 
 bool IsServiceCommandLine(const std::vector<std::string>& arguments) {
@@ -26,6 +32,17 @@ bool FolderWritable(const std::string& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec)) return false;
+#ifndef _WIN32
+    // A file made exclusively under a fresh name: a link planted at a fixed probe name would
+    // otherwise be followed and its target overwritten.
+    std::string probe = (fs::path(folder) / ".tarnwick-write-probe.XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    const bool ok = ::write(fd, "x", 1) == 1;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return ok;
+#else
     const fs::path probe = fs::path(folder) / ".tarnwick-write-probe";
     bool ok = false;
     {
@@ -34,6 +51,7 @@ bool FolderWritable(const std::string& folder) {
     }
     fs::remove(probe, ec);
     return ok;
+#endif
 }
 
 void LoadModelIdentity(ConfigImage& image, const std::string& modelSetting, bool serviceMode) {

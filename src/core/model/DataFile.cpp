@@ -1,12 +1,6 @@
 #include "core/model/DataFile.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace tarnwick {
@@ -15,23 +9,21 @@ namespace {
 constexpr char kMagicWritten[] = "MT5190";
 constexpr char kMagicOld[] = "MR5190";
 
-bool HasMagic(const std::vector<std::uint8_t>& bytes) {
+bool HasMagic(const std::string& bytes) {
     if (bytes.size() < 6) return false;
-    const std::string magic(bytes.begin(), bytes.begin() + 6);
+    const std::string magic = bytes.substr(0, 6);
     return magic == kMagicWritten || magic == kMagicOld;
-}
-
-bool Slurp(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 }  // namespace
 
-ReadStatus ReadDataFile(const std::string& path, bool serviceMode, ConfigImage& image) {
-    std::vector<std::uint8_t> bytes;
-    if (!Slurp(path, bytes)) return ReadStatus::CannotOpen;
+ReadStatus ReadDataFile(const std::string& path, bool serviceMode, ConfigImage& image,
+                        FileReadResult* why) {
+    std::string bytes;
+    const FileReadResult read = ReadFileLimited(path, kDataFileLimit, bytes);
+    if (why) *why = read;
+    // Far more than a data file holds is not one; whatever cannot be read stays silent.
+    if (read.status == FileReadStatus::TooLarge) return ReadStatus::NotConfiguration;
+    if (!read.Ok()) return ReadStatus::CannotOpen;
     // A short file has no defined image: refused like a foreign one.
     if (!HasMagic(bytes) || bytes.size() < kDataFileSize) return ReadStatus::NotConfiguration;
     ConfigImage loaded;
@@ -41,28 +33,11 @@ ReadStatus ReadDataFile(const std::string& path, bool serviceMode, ConfigImage& 
     return ReadStatus::Ok;
 }
 
-bool WriteDataFile(const std::string& path, const ConfigImage& image) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code ec;
-    // A file the user protected stays protected, as an open for writing would be refused.
-    if (fs::exists(target, ec) && access(path.c_str(), W_OK) != 0) return false;
-    fs::path temp = target;
-    temp += ".tmp~";
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(kMagicWritten, 6);
-    const char reserved[10] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF',
-                               '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
-    out.write(reserved, sizeof reserved);
-    out.write(reinterpret_cast<const char*>(image.Raw().data()), kImageSize);
-    out.close();  // a full disk may only show when the data is flushed
-    if (out) fs::rename(temp, target, ec);
-    if (!out || ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+bool WriteDataFile(const std::string& path, const ConfigImage& image, int* error) {
+    std::string bytes(kMagicWritten, 6);
+    bytes.append(kFileHeaderSize - bytes.size(), '\xFF');  // reserved
+    bytes.append(reinterpret_cast<const char*>(image.Raw().data()), kImageSize);
+    return WriteFileAtomically(path, bytes, error);
 }
 
 std::string MessageLine(const std::uint8_t* line) {
@@ -74,9 +49,13 @@ std::string MessageLine(const std::uint8_t* line) {
 }
 
 std::pair<std::string, std::string> PreviewLines(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (!Slurp(path, bytes) || !HasMagic(bytes) || bytes.size() < kDataFileSize) return {};
-    const std::uint8_t* image = bytes.data() + kFileHeaderSize;
+    // Only a readable regular file of sane size is looked at: the open dialog calls this for
+    // whatever is selected, a folder or a FIFO named "x.dat" included.
+    std::string bytes;
+    if (!ReadFileLimited(path, kDataFileLimit, bytes).Ok() || !HasMagic(bytes) ||
+        bytes.size() < kDataFileSize)
+        return {};
+    const auto* image = reinterpret_cast<const std::uint8_t*>(bytes.data()) + kFileHeaderSize;
     return {MessageLine(image + off::MessageLine1), MessageLine(image + off::MessageLine2)};
 }
 

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "core/model/SafeFile.h"
 #include "core/text/TextIds.h"
 
 namespace tarnwick {
@@ -99,8 +100,14 @@ LoadResult LanguageTable::Load(const std::vector<std::int32_t>& ids) {
 bool LanguageTable::LoadGroup(std::int32_t group, std::size_t first, std::size_t last) {
     const char* name = GroupFileName(group);
     if (name == nullptr) return false;
-    std::ifstream in(std::filesystem::path(directory_) / name);
-    if (!in) return false;
+    // Read whole, with a limit, before anything else: a FIFO or a huge file is not waited on.
+    std::string bytes;
+    const FileReadResult read = ReadFileLimited((std::filesystem::path(directory_) / name).string(),
+                                                kLanguageFileLimit, bytes);
+    // Far too large for a language file: found but damaged, its ids stay not loaded.
+    if (read.status == FileReadStatus::TooLarge) return true;
+    if (!read.Ok()) return false;
+    std::istringstream in(std::move(bytes));
 
     // One forward pass: each id is searched for after the text of the one before it.
     std::string line;

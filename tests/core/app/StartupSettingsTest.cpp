@@ -49,6 +49,22 @@ TEST(StartupSettings, DataFolderKeepsSavedAndDefaultsBesideProgram) {
     fs::remove_all(base);
 }
 
+// The probe of a folder neither follows a link planted at a fixed name nor leaves a file.
+TEST(StartupSettings, WriteProbeFollowsNoPlantedLink) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / "tarnwick-probe-test";
+    fs::remove_all(base);
+    fs::create_directories(base / "Data");
+    const fs::path victim = base / "victim";
+    { std::ofstream(victim) << "precious"; }
+    fs::create_symlink(victim, base / "Data" / ".tarnwick-write-probe");
+    EXPECT_TRUE(FolderWritable((base / "Data").string()));
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+    EXPECT_EQ(std::distance(fs::directory_iterator(base / "Data"), fs::directory_iterator()), 1);
+    fs::remove_all(base);
+}
+
 TEST(StartupSettings, ModelIdentityFromSetting) {
     struct Case {
         std::string setting;

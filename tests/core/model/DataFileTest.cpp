@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -77,13 +78,45 @@ TEST_F(DataFileTest, SaveWritesHeaderAndRoundTrips) {
     EXPECT_EQ(back, img);
 }
 
-TEST_F(DataFileTest, FailedSaveKeepsPreviousFile) {
+// Keeping the old file on a failed write is SafeFileTest's matter.
+TEST_F(DataFileTest, SaveRefusesAFolderAndNoLongerUsesAFixedTemporaryName) {
     const auto path = Write("keep.dat", File("MT5190", 2064, 0x12));
-    fs::create_directory(path + ".tmp~");  // the temporary file cannot be made, even as root
-    EXPECT_FALSE(WriteDataFile(path, ConfigImage{}));
+    // A folder where the file should be cannot be replaced, even by root.
+    const auto folder = (dir_ / "folder.dat").string();
+    fs::create_directory(folder);
+    int error = 0;
+    EXPECT_FALSE(WriteDataFile(folder, ConfigImage{}, &error));
+    EXPECT_EQ(error, EISDIR);
+    // The old fixed temporary name no longer matters: a folder there does not stop a save.
+    fs::create_directory(path + ".tmp~");
+    EXPECT_TRUE(WriteDataFile(path, ConfigImage{}));
     ConfigImage img;
     ASSERT_EQ(ReadDataFile(path, true, img), ReadStatus::Ok);
-    EXPECT_EQ(img[off::Flags], 0x12);
+    EXPECT_EQ(img, ConfigImage{});
+}
+
+TEST_F(DataFileTest, NoRegularFileOrAFarTooLargeOneIsRefused) {
+    ConfigImage img;
+    img[0] = 0x77;
+    fs::create_directory(dir_ / "Backup.dat");
+    FileReadResult why;
+    EXPECT_EQ(ReadDataFile((dir_ / "Backup.dat").string(), false, img, &why),
+              ReadStatus::CannotOpen);
+    EXPECT_EQ(why.status, FileReadStatus::NotRegularFile);
+    EXPECT_EQ(PreviewLines((dir_ / "Backup.dat").string()),
+              std::make_pair(std::string(), std::string()));
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.dat").c_str(), 0600), 0);
+    EXPECT_EQ(ReadDataFile((dir_ / "fifo.dat").string(), false, img), ReadStatus::CannotOpen);
+    EXPECT_EQ(PreviewLines((dir_ / "fifo.dat").string()),
+              std::make_pair(std::string(), std::string()));
+    EXPECT_EQ(ReadDataFile("/dev/zero", false, img), ReadStatus::CannotOpen);
+    // A valid header followed by far more than a data file holds.
+    const auto big = Write("big.dat", File("MT5190", kDataFileLimit + 1));
+    EXPECT_EQ(ReadDataFile(big, false, img, &why), ReadStatus::NotConfiguration);
+    EXPECT_EQ(why.status, FileReadStatus::TooLarge);
+    EXPECT_EQ(ReadDataFile(Write("edge.dat", File("MT5190", kDataFileLimit)), false, img),
+              ReadStatus::Ok);
+    EXPECT_EQ(img[0], 0x00);
 }
 
 TEST_F(DataFileTest, ReadOnlyFileIsNotReplaced) {

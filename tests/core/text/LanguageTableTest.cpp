@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +226,40 @@ TEST(LanguageTableTest, PoolGrowsWithTheFile) {
     ASSERT_EQ(table.Load(ids), LoadResult::Ok);
     EXPECT_EQ(table.Text(1001001), std::string(100, Letter(1)));
     EXPECT_EQ(table.Text(1001999), std::string(100, Letter(999)));
+}
+
+// The files are read with a limit before anything else: a folder or a FIFO in a file's place
+// cannot be read, a file of many megabytes counts as damaged, and neither is waited on.
+TEST(LanguageTableTest, OnlyRegularFilesOfSaneSizeAreRead) {
+    const std::string common = "^#001001001\nOK\n";
+    const std::vector<std::int32_t> ids = {1001001, 3001001};
+    const auto start = std::chrono::steady_clock::now();
+    {
+        LangDir dir;
+        dir.Write("Common.lng", common);
+        fs::create_directory(fs::path(dir.Path()) / "Tarnwick.lng");
+        LanguageTable table;
+        table.SetDirectory(dir.Path());
+        EXPECT_EQ(table.Load(ids), LoadResult::FileMissing);
+        EXPECT_EQ(table.Text(1001001), "OK");
+    }
+    {
+        LangDir dir;
+        dir.Write("Common.lng", common);
+        ASSERT_EQ(::mkfifo((fs::path(dir.Path()) / "Tarnwick.lng").c_str(), 0600), 0);
+        LanguageTable table;
+        table.SetDirectory(dir.Path());
+        EXPECT_EQ(table.Load(ids), LoadResult::FileMissing);
+    }
+    {
+        LangDir dir;
+        dir.Write("Common.lng", common);
+        dir.Write("Tarnwick.lng", "^#003001001\nTarnwick\n" + std::string(5 << 20, '#'));
+        LanguageTable table;
+        table.SetDirectory(dir.Path());
+        EXPECT_EQ(table.Load(ids), LoadResult::Damaged);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace
