@@ -5,6 +5,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
 #include "core/model/PostLoadCheck.h"
 #include "core/settings/Setting.h"
@@ -14,23 +15,28 @@ namespace tarnwick::cli {
 
 namespace {
 
-// The settings a name stands for: one setting, or a whole area by its name.
+// Feature areas in menu order, then the channels.
+std::vector<const Setting*> EverySetting() {
+    std::vector<const Setting*> all;
+    for (const SettingArea& area : SettingAreas())
+        for (const Setting& s : area.settings) all.push_back(&s);
+    for (const Setting& s : ChannelSettings()) all.push_back(&s);
+    return all;
+}
+
+// The settings a name stands for: one setting, or all under a prefix such as an area
+// ("scan") or a channel ("channel.3").
 std::vector<const Setting*> Resolve(const std::string& name) {
     if (const Setting* s = FindSetting(name)) return {s};
-    for (const SettingArea& area : SettingAreas())
-        if (area.name == name) {
-            std::vector<const Setting*> all;
-            for (const Setting& s : area.settings) all.push_back(&s);
-            return all;
-        }
-    return {};
+    std::vector<const Setting*> found;
+    for (const Setting* s : EverySetting())
+        if (s->name.starts_with(name + ".")) found.push_back(s);
+    return found;
 }
 
 std::vector<const Setting*> ChosenSettings(const std::vector<std::string>& names, bool& ok) {
     std::vector<const Setting*> chosen;
-    if (names.empty())
-        for (const SettingArea& area : SettingAreas())
-            for (const Setting& s : area.settings) chosen.push_back(&s);
+    if (names.empty()) chosen = EverySetting();
     for (const std::string& n : names) {
         const std::vector<const Setting*> found = Resolve(n);
         if (found.empty()) {
@@ -87,10 +93,9 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& 
 
 // The names with their place in the image and the values they take.
 void PrintSettingList() {
-    for (const SettingArea& area : SettingAreas())
-        for (const Setting& s : area.settings)
-            PrintOut(fmt::format("{:<28} 0x{:03X}{:<6} {}\n", s.name, s.offset,
-                                 s.length > 1 ? fmt::format("+{}", s.length) : "", s.allowed));
+    for (const Setting* s : EverySetting())
+        PrintOut(fmt::format("{:<30} 0x{:03X}{:<4} {}\n", s->name, s->offset,
+                             s->length > 1 ? fmt::format("+{}", s->length) : "", s->allowed));
 }
 
 void AddSettingsCommands(CLI::App& app, int& status) {
@@ -108,7 +113,7 @@ void AddSettingsCommands(CLI::App& app, int& status) {
     CLI::App* get = app.add_subcommand(
         "get", "Show feature settings by name (all without a name; an area name gives its settings)");
     get->add_option("FILE", opts->file, "data file (.dat)")->required();
-    get->add_option("NAME", opts->names, "setting or area names, e.g. scan.dwell_time, optional");
+    get->add_option("NAME", opts->names, "setting names or prefixes, e.g. scan.dwell_time, optional, channel.3");
     get->add_flag("--json", opts->json, "JSON: each setting with value, text and available");
     get->callback([opts, &status] {
         ConfigImage image;
@@ -136,7 +141,9 @@ void AddSettingsCommands(CLI::App& app, int& status) {
     set->callback([opts, &status] {
         ConfigImage image;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
-        if (PostLoadCheck(image, IsRestrictedVariant(opts->lid)))
+        // The variant's bandwidth rule also holds for channels set by name.
+        State().restrictedVariant = IsRestrictedVariant(opts->lid);
+        if (PostLoadCheck(image, State().restrictedVariant))
             Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
         if (!ApplyAssignments(opts->names, image)) {
             status = kExitInput;

@@ -58,7 +58,7 @@ void PrintText(const ConfigImage& image) {
     out +=
         fmt::format("\n{}\n{}\n", EscapeForTerminal(MessageLine(&image.Raw()[off::MessageLine1])),
                     EscapeForTerminal(MessageLine(&image.Raw()[off::MessageLine2])));
-    PrintOut(out + SettingSections(image));
+    PrintOut(out + ChannelDetailSections(image) + SettingSections(image));
 }
 
 void PrintJson(const ConfigImage& image) {
@@ -83,6 +83,7 @@ void PrintJson(const ConfigImage& image) {
             else if (!text.empty())
                 v = ChoiceEntry(image.Channel(n), cell.column) == 1;
         }
+        AddChannelDetails(image, n, c);
         j["channels"].push_back(c);
     }
     j["message"] = {MessageLine(&image.Raw()[off::MessageLine1]),

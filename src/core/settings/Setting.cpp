@@ -28,6 +28,8 @@ const Setting* FindSetting(std::string_view name) {
     for (const SettingArea& area : SettingAreas())
         for (const Setting& s : area.settings)
             if (s.name == name) return &s;
+    for (const Setting& s : ChannelSettings())
+        if (s.name == name) return &s;
     return nullptr;
 }
 
@@ -35,6 +37,8 @@ const Setting* SettingAt(std::size_t offset) {
     for (const SettingArea& area : SettingAreas())
         for (const Setting& s : area.settings)
             if (offset >= s.offset && offset < s.offset + s.length) return &s;
+    for (const Setting& s : ChannelSettings())
+        if (offset >= s.offset && offset < s.offset + s.length) return &s;
     return nullptr;
 }
 

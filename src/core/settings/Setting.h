@@ -73,5 +73,9 @@ std::span<const Setting> TelvarSettings();
 std::span<const Setting> EmergencySettings();
 std::span<const Setting> MessageSettings();
 std::span<const Setting> TestFrequencySettings();
+// channel.<n>.<setting> for channels 1 to 8, channel by channel; not an area of its own,
+// since show lists them with each channel.
+std::span<const Setting> ChannelSettings();
+std::span<const Setting> ChannelSettingsOf(int channel);
 
 }  // namespace tarnwick
