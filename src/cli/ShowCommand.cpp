@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/Show.h"
 #include "core/model/DataFile.h"
 #include "core/model/IdentityNames.h"
 #include "core/view/ChannelForm.h"
@@ -27,18 +28,20 @@ std::string IdentityHex(const ConfigImage& image) {
     return hex;
 }
 
-void PrintText(const ConfigImage& image) {
+}  // namespace
+
+std::string ShowText(const ConfigImage& image) {
     const IdentityTextIds ids = IdentityNames(image);
-    fmt::print("{}: {}\n", T(txt::ModelLabel), ModelText(image, ids));
-    fmt::print("{}: {} ({})\n", T(txt::BandLabel), T(ids.band), T(ids.variant));
-    fmt::print("0x3C0: {}\n\n", IdentityHex(image));
+    std::string out = fmt::format("{}: {}\n", T(txt::ModelLabel), ModelText(image, ids));
+    out += fmt::format("{}: {} ({})\n", T(txt::BandLabel), T(ids.band), T(ids.variant));
+    out += fmt::format("0x3C0: {}\n\n", IdentityHex(image));
     // Channel number, then the form's columns but the detail button.
     const int widths[] = {3, 10, 10, 7, 7, 10, 10, 8, 0};
-    auto printRow = [&widths](const std::vector<std::string>& fields) {
+    auto printRow = [&widths, &out](const std::vector<std::string>& fields) {
         std::string line;
         for (std::size_t i = 0; i < fields.size(); ++i)
             line += fmt::format("{:<{}}{}", fields[i], widths[i], i + 1 < fields.size() ? " " : "");
-        fmt::print("{}\n", line);
+        out += line + "\n";
     };
     std::vector<std::string> header = {""};
     for (std::size_t c = 0; c < ChannelFieldNames().size(); ++c)
@@ -50,11 +53,12 @@ void PrintText(const ConfigImage& image) {
             fields.push_back(CellText(image, {n, static_cast<Column>(c)}));
         printRow(fields);
     }
-    fmt::print("\n{}\n{}\n", MessageLine(&image.Raw()[off::MessageLine1]),
-               MessageLine(&image.Raw()[off::MessageLine2]));
+    out += fmt::format("\n{}\n{}\n", MessageLine(&image.Raw()[off::MessageLine1]),
+                       MessageLine(&image.Raw()[off::MessageLine2]));
+    return out;
 }
 
-void PrintJson(const ConfigImage& image) {
+std::string ShowJson(const ConfigImage& image) {
     const IdentityTextIds ids = IdentityNames(image);
     nlohmann::json j;
     j["model"] = image.ModelCode();
@@ -80,9 +84,8 @@ void PrintJson(const ConfigImage& image) {
     }
     j["message"] = {MessageLine(&image.Raw()[off::MessageLine1]),
                     MessageLine(&image.Raw()[off::MessageLine2])};
-    fmt::print("{}\n", j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
-}  // namespace
 
 void AddShowCommand(CLI::App& app, int& status) {
     struct Options {
@@ -100,10 +103,7 @@ void AddShowCommand(CLI::App& app, int& status) {
     cmd->callback([opts, &status] {
         ConfigImage image;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
-        if (opts->json)
-            PrintJson(image);
-        else
-            PrintText(image);
+        fmt::print("{}", opts->json ? ShowJson(image) : ShowText(image));
     });
 }
 
