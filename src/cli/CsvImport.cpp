@@ -97,6 +97,15 @@ std::string FieldFault(Column column, const std::string& field) {
     return {};
 }
 
+// A field that says what the cell already holds: the form commits nothing for it, so an
+// off-step frequency or an unlisted tone stays as it is.
+bool Unchanged(const ConfigImage& image, Cell cell, const std::string& field) {
+    if (!IsChoiceColumn(cell.column)) return field == CsvField(image, cell);
+    // An empty flag leaves the choice as it is.
+    const auto on = ParseFlag(field);
+    return field.empty() || (on && *on == (ChoiceEntry(image.Channel(cell.row), cell.column) == 1));
+}
+
 int ChannelNumber(const std::string& field) {
     const bool digits =
         std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -134,14 +143,17 @@ std::optional<std::string> RowsFault(const std::vector<std::vector<std::string>>
         if (!seen.insert(n).second) return fmt::format("{}: channel {} appears twice", where, n);
         // The form greys these rows; a row exported from them may come back unchanged.
         const bool greyed = !CellEditable(image, layout, {n, Column::Rx});
-        if (greyed && row != CsvRow(image, n)) {
+        if (greyed && row != TrimmedRow(CsvRow(image, n))) {
             const bool trunking = n <= layout.trunkingRows;
             return fmt::format("{}: channel {} cannot be edited: {}", where, n,
                                trunking ? "it belongs to the fitted trunking board"
                                         : "the second channel group is not in use");
         }
         for (std::size_t f = 1; f < row.size() && !greyed; ++f) {
-            const std::string fault = FieldFault(CellOfField(n, f).column, row[f]);
+            // What the cell shows already is left alone, whatever a damaged image holds.
+            const Cell cell = CellOfField(n, f);
+            if (Unchanged(image, cell, row[f])) continue;
+            const std::string fault = FieldFault(cell.column, row[f]);
             if (!fault.empty())
                 return fmt::format("{}: {} \"{}\" {}", where, header[f], row[f], fault);
         }
@@ -157,14 +169,6 @@ void Report(int channel, const FormWarnings& w, std::vector<std::string>& messag
     if (w.outOfBand) say(kOutOfBand);
     if (w.dropped.emergency) say(tarnwick::txt::EmergencyChannelCleared);
     if (w.dropped.data) say(tarnwick::txt::DataChannelCleared);
-}
-
-// A field that says what the cell already holds: the form commits nothing for it, so an
-// off-step frequency or an unlisted tone stays as it is.
-bool Unchanged(const ConfigImage& image, Cell cell, const std::string& field) {
-    if (!IsChoiceColumn(cell.column)) return field == CsvField(image, cell);
-    const auto on = ParseFlag(field);
-    return !on || *on == (ChoiceEntry(image.Channel(cell.row), cell.column) == 1);
 }
 
 // A tone text is what a tone cell holds when it is left, not keys to type: text the cell

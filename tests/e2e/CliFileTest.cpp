@@ -313,7 +313,7 @@ TEST(CliFiles, ImportTakesToneTextAsAFinishedEntry) {
 }
 
 // Cells exported and imported unchanged are not committed again: nothing is rounded,
-// clamped or rewritten.
+// clamped or rewritten, and a damaged cell is no reason to refuse its own export.
 TEST(CliFiles, UnchangedRowsStayByteIdentical) {
     e2e::ScratchDir dir;
     const auto path = dir.Path("odd.dat");
@@ -327,6 +327,8 @@ TEST(CliFiles, UnchangedRowsStayByteIdentical) {
     ch[11] = 0xB9;
     ch[12] = 0x40;  // signalling bits 6-7 half set: shows as off
     ch[15] = 0x77;
+    const std::uint8_t damaged[] = {0x12, 0x34, 0x56, 0xF9};  // no decimal digits: "1595.63412"
+    std::copy_n(damaged, 4, img.Channel(2).Data());
     ASSERT_TRUE(WriteDataFile(path, img));
     ASSERT_EQ(Cli({"export-csv", path, "-o", dir.Path("odd.csv")}).status, 0);
     EXPECT_NE(ReadText(dir.Path("odd.csv")).find("1,451.00100,451.00300,0.1,D423I,"),
