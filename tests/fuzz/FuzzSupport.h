@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -24,12 +25,14 @@ inline void LoadLanguageTexts() {
     }
 }
 
-// A folder of this process, for the files the loaders are to read.
+// A folder of this process, for the files the loaders are to read; gone at exit.
 inline const std::string& ScratchFolder() {
+    // A plain array: it outlives the strings that exit destroys before the handler runs.
+    static char pattern[] = "/tmp/tarnwick-fuzz-XXXXXX";
     static const std::string folder = [] {
-        std::string pattern = "/tmp/tarnwick-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
+        if (!mkdtemp(pattern)) std::abort();
+        std::atexit([] { std::filesystem::remove_all(pattern); });
+        return std::string(pattern);
     }();
     return folder;
 }
