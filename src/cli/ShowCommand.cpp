@@ -5,6 +5,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/SettingsOutput.h"
+#include "cli/Show.h"
 #include "core/model/DataFile.h"
 #include "core/model/IdentityNames.h"
 #include "core/text/TerminalText.h"
@@ -29,9 +30,11 @@ std::string IdentityHex(const ConfigImage& image) {
     return hex;
 }
 
+}  // namespace
+
 // The model code and the message lines come from the file as they are: escaped, so that a
 // hostile file cannot steer the terminal.
-void PrintText(const ConfigImage& image) {
+std::string ShowText(const ConfigImage& image) {
     const IdentityTextIds ids = IdentityNames(image);
     std::string out;
     out += fmt::format("{}: {}\n", T(txt::ModelLabel), EscapeForTerminal(ModelText(image, ids)));
@@ -58,10 +61,10 @@ void PrintText(const ConfigImage& image) {
     out +=
         fmt::format("\n{}\n{}\n", EscapeForTerminal(MessageLine(&image.Raw()[off::MessageLine1])),
                     EscapeForTerminal(MessageLine(&image.Raw()[off::MessageLine2])));
-    PrintOut(out + ChannelDetailSections(image) + SettingSections(image));
+    return out + ChannelDetailSections(image) + SettingSections(image);
 }
 
-void PrintJson(const ConfigImage& image) {
+std::string ShowJson(const ConfigImage& image) {
     const IdentityTextIds ids = IdentityNames(image);
     nlohmann::json j;
     j["model"] = image.ModelCode();
@@ -89,9 +92,8 @@ void PrintJson(const ConfigImage& image) {
     j["message"] = {MessageLine(&image.Raw()[off::MessageLine1]),
                     MessageLine(&image.Raw()[off::MessageLine2])};
     AddSettingObjects(image, j);
-    PrintOut(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
-}  // namespace
 
 void AddShowCommand(CLI::App& app, int& status) {
     struct Options {
@@ -105,14 +107,11 @@ void AddShowCommand(CLI::App& app, int& status) {
     cmd->add_flag("--json", opts->json,
                   "JSON output: model, model_name, band_byte, band_name, variant_name, flags, "
                   "second_generation, channels[] {channel, rx, tx, decode, encode, high_power, "
-                  "wide, scan, signalling}, message[2]");
+                  "wide, scan, signalling, details{...}}, message[2], settings{<area>{...}}");
     cmd->callback([opts, &status] {
         ConfigImage image;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
-        if (opts->json)
-            PrintJson(image);
-        else
-            PrintText(image);
+        PrintOut(opts->json ? ShowJson(image) : ShowText(image));
     });
 }
 

@@ -8,6 +8,7 @@ namespace sim {
 namespace {
 
 constexpr std::uint8_t kNak = 0x15;
+constexpr std::size_t kLengthByte = 3;  // of a data frame: 'W', address high, address low, length
 
 struct KindName {
     FaultPlan::Kind kind;
@@ -19,6 +20,7 @@ constexpr std::array kKinds{
     KindName{FaultPlan::Kind::Short, "short"},
     KindName{FaultPlan::Kind::Extra, "extra"},
     KindName{FaultPlan::Kind::WrongFirst, "wrong-first"},
+    KindName{FaultPlan::Kind::WrongLength, "wrong-length"},
     KindName{FaultPlan::Kind::Nak, "nak"},
     KindName{FaultPlan::Kind::Silent, "silent"},
     KindName{FaultPlan::Kind::Hangup, "hangup"},
@@ -32,6 +34,8 @@ bool Fits(FaultPlan::Kind kind, const Bytes& reply, bool replyIsAck) {
         case FaultPlan::Kind::Silent:
         case FaultPlan::Kind::Hangup:
             return true;
+        case FaultPlan::Kind::WrongLength:
+            return reply.size() > kLengthByte && reply.front() == 'W';
         default:
             return !reply.empty();
     }
@@ -52,6 +56,9 @@ void Spoil(FaultPlan::Kind kind, Bytes& reply) {
             break;
         case FaultPlan::Kind::WrongFirst:
             reply.front() ^= 0xFF;
+            break;
+        case FaultPlan::Kind::WrongLength:
+            --reply[kLengthByte];  // the frame keeps its size
             break;
         case FaultPlan::Kind::Nak:
             reply.front() = kNak;
@@ -116,6 +123,7 @@ const char* FaultPlan::Help() {
            "  short        the answer lacks its last byte\n"
            "  extra        the answer carries one extra byte (0x00)\n"
            "  wrong-first  the first byte of the answer is inverted\n"
+           "  wrong-length a data frame's length byte one less than the data it carries\n"
            "  nak          a NAK (0x15) instead of an ACK\n"
            "  silent       no answer at all from frame N on\n"
            "  hangup       the line is closed at frame N and the simulator ends\n";

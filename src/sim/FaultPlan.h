@@ -14,7 +14,7 @@ namespace sim {
 // N on whose answer it can spoil; without it, it strikes every such frame.
 class FaultPlan {
 public:
-    enum class Kind { NoneReply, Short, Extra, WrongFirst, Nak, Silent, Hangup };
+    enum class Kind { NoneReply, Short, Extra, WrongFirst, WrongLength, Nak, Silent, Hangup };
 
     struct Fault {
         Kind kind;

@@ -128,7 +128,7 @@ TEST(CliFiles, CsvRoundTripAndTypingRules) {
               "channel,rx,tx,decode,encode,high_power,wide,scan,signalling\n"
               "1,145.12,145.12000,D2,300,0,1,0,1\n"
               "2,1451,,50,,1,0,1,0\n"
-              "4,145.00625,,d023i,,,,,\n");
+              "4,145.00625,,D023I,,,,,\n");
     const auto out = dir.Path("out.dat");
     auto r = Cli({"import-csv", path, csv, "-o", out});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -233,6 +233,156 @@ TEST(CliFiles, ImportTakesRowsAsTheFormDoes) {
         const bool restricted = std::string(lid) == "000044";
         EXPECT_EQ(edited.Channel(3).Wide(), !restricted) << lid;
         EXPECT_EQ(r.err.find("channel 3") != std::string::npos, restricted) << lid << r.err;
+    }
+}
+
+const std::string kCsvHeader = "channel,rx,tx,decode,encode,high_power,wide,scan,signalling\n";
+
+// What the form would not take refuses the whole file, naming the row and the field.
+TEST(CliFiles, ImportRefusesFieldsTheFormWouldNotTake) {
+    e2e::ScratchDir dir;
+    const auto path = dir.Path("radio.dat");
+    ASSERT_EQ(Cli({"new", "--model", "RB100", "--band", "0x31", "-o", path}).status, 0);
+    const std::string before = ReadText(path);
+    struct Case {
+        std::string row, field;
+    };
+    const Case cases[] = {
+        {"1,nan,,,,,,,", "rx"},
+        {"1,-455.000,,,,,,,", "rx"},
+        {"1,4.55e2,,,,,,,", "rx"},
+        {"1,455.0.0,,,,,,,", "rx"},
+        {"1,\"455,000\",,,,,,,", "rx"},
+        {"1,455.0000000,,,,,,,", "rx"},  // more than the cell's nine characters
+        {"1,.,,,,,,,", "rx"},
+        {"1,455.125,455\x1b[2J,,,,,,", "tx"},
+        {"1,\"455.125\n\",,,,,,,", "rx"},
+        {"1,455.125,,67.0.0,,,,,", "decode"},
+        {"1,455.125,455.125,,4.55e2,,,,", "encode"},
+        {"1,455.125,,67.0\t,,,,,", "decode"},
+        {"1,455.125,,,,2,,,", "high_power"},
+        {"1,455.125,,,,,,\"1\x07\",", "scan"},
+        {"+1,455.125,,,,,,,", "channel"},
+    };
+    for (const auto& c : cases) {
+        WriteText(dir.Path("bad.csv"), kCsvHeader + "2,455.000,,,,,,,\n" + c.row + "\n");
+        auto r = Cli({"import-csv", path, dir.Path("bad.csv")});
+        EXPECT_EQ(r.status, 4) << c.row;
+        EXPECT_NE(r.err.find("bad.csv:3"), std::string::npos) << c.row << r.err;
+        EXPECT_NE(r.err.find(c.field), std::string::npos) << c.row << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << c.row;
+        EXPECT_EQ(ReadText(path), before) << c.row;
+    }
+    // Surrounding spaces are no fault.
+    WriteText(dir.Path("spaced.csv"), kCsvHeader + " 1 , 455.125 , 455.125 , 67.0 ,, 1 ,,,\n");
+    auto r = Cli({"import-csv", path, dir.Path("spaced.csv"), "-o", dir.Path("spaced.dat")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const ConfigImage img = Load(dir.Path("spaced.dat"));
+    EXPECT_EQ(DecodeFrequency(img.Channel(1).Data() + 4), 45512500u);
+    EXPECT_EQ(img.Channel(1)[8], 0x9E);
+}
+
+// A tone text is the cell's finished entry, not keys: what is no tone is said.
+TEST(CliFiles, ImportTakesToneTextAsAFinishedEntry) {
+    e2e::ScratchDir dir;
+    const auto path = dir.Path("radio.dat");
+    ASSERT_EQ(Cli({"new", "--model", "RB100", "--band", "0x31", "-o", path}).status, 0);
+    struct Case {
+        std::string decode;
+        std::uint8_t low, high;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"7a", 0xFF, 0xFF, true},    {"d023i", 0xFF, 0xFF, true}, {"nan", 0xFF, 0xFF, true},
+        {"None", 0xFF, 0xFF, false}, {"", 0xFF, 0xFF, false},     {"D23", 0x98, 0x28, false},
+        {"300", 0xED, 0x09, false},  {"50", 0x9E, 0x02, false},   {"D", 0x13, 0xA8, true},
+    };
+    for (const auto& c : cases) {
+        // Channel 3 starts with D023I, so a lone "D" shows that nothing changed.
+        WriteText(dir.Path("t.csv"), kCsvHeader + "3,455.125,,D023I,,,,,\n");
+        ASSERT_EQ(Cli({"import-csv", path, dir.Path("t.csv"), "-o", dir.Path("t.dat")}).status, 0);
+        WriteText(dir.Path("t.csv"), kCsvHeader + "3,455.12500,,\"" + c.decode + "\",,,,,\n");
+        auto r = Cli({"import-csv", dir.Path("t.dat"), dir.Path("t.csv")});
+        ASSERT_EQ(r.status, 0) << c.decode << r.err;
+        const ConfigImage img = Load(dir.Path("t.dat"));
+        const ChannelRecord rec = img.Channel(3);
+        EXPECT_EQ(rec[8], c.low) << c.decode;
+        EXPECT_EQ(rec[9], c.high) << c.decode;
+        EXPECT_EQ(r.err.find("channel 3") != std::string::npos, c.warned) << c.decode << r.err;
+    }
+}
+
+// Cells exported and imported unchanged are not committed again: nothing is rounded,
+// clamped or rewritten, and a damaged cell is no reason to refuse its own export.
+TEST(CliFiles, UnchangedRowsStayByteIdentical) {
+    e2e::ScratchDir dir;
+    const auto path = dir.Path("odd.dat");
+    ConfigImage img = BlankImage("RB100", 0x31);
+    ChannelRecord ch = img.Channel(1);
+    EncodeFrequency(45100100, ch.Data());  // off every channel step
+    EncodeFrequency(45100300, ch.Data() + 4);
+    ch[8] = 0x01;  // 0.1 Hz, below the tone range
+    ch[9] = 0x00;
+    ch[10] = 0x13;  // a DCS high byte with extra bits
+    ch[11] = 0xB9;
+    ch[12] = 0x40;  // signalling bits 6-7 half set: shows as off
+    ch[15] = 0x77;
+    const std::uint8_t damaged[] = {0x12, 0x34, 0x56, 0xF9};  // no decimal digits: "1595.63412"
+    std::copy_n(damaged, 4, img.Channel(2).Data());
+    ASSERT_TRUE(WriteDataFile(path, img));
+    ASSERT_EQ(Cli({"export-csv", path, "-o", dir.Path("odd.csv")}).status, 0);
+    EXPECT_NE(ReadText(dir.Path("odd.csv")).find("1,451.00100,451.00300,0.1,D423I,"),
+              std::string::npos);
+    auto r = Cli({"import-csv", path, dir.Path("odd.csv"), "-o", dir.Path("same.dat")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadText(dir.Path("same.dat")), ReadText(path));
+}
+
+// --lid runs the check that Open runs after loading over every channel, not only the
+// rows of the CSV.
+TEST(CliFiles, ImportWithLidChecksEveryChannel) {
+    e2e::ScratchDir dir;
+    const auto path = dir.Path("wide.dat");
+    ConfigImage img = BlankImage("RB100", 0x31);
+    for (int n : {2, 4}) {
+        EncodeFrequency(45012500, img.Channel(n).Data());
+        EncodeFrequency(n == 2 ? 45012500 : 48012500, img.Channel(n).Data() + 4);
+        img.Channel(n)[15] = 0x22;
+        img.Channel(n).SetWide(true);
+    }
+    EncodeFrequency(48012500, img.Channel(4).Data());
+    ASSERT_TRUE(WriteDataFile(path, img));
+    WriteText(dir.Path("one.csv"), kCsvHeader + "1,455.125,,,,,,,\n");
+    for (const char* lid : {"000000", "000044"}) {
+        const bool restricted = std::string(lid) == "000044";
+        const auto out = dir.Path(std::string(lid) + ".dat");
+        auto r = Cli({"import-csv", path, dir.Path("one.csv"), "--lid", lid, "-o", out});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const ConfigImage edited = Load(out);
+        EXPECT_EQ(edited.Channel(2).Wide(), !restricted) << lid;
+        EXPECT_TRUE(edited.Channel(4).Wide()) << lid;  // 480 MHz may stay wide
+        EXPECT_EQ(r.err.find("set to narrow") != std::string::npos, restricted) << lid << r.err;
+    }
+}
+
+// Rows 5 to 8 take edits once a key has the channel-group function, as the form's do.
+TEST(CliFiles, SecondGroupTakesEditsOnceAKeySwitchesGroups) {
+    e2e::ScratchDir dir;
+    for (std::size_t key : {off::KeyFunction1, off::KeyFunction2}) {
+        ConfigImage img = BlankImage("RB180", 0x31);
+        img[off::KeyFunction1] = img[off::KeyFunction2] = 0;
+        img[key] = kGroup2KeyFunction;
+        const auto path = dir.Path("group2.dat");
+        ASSERT_TRUE(WriteDataFile(path, img));
+        WriteText(dir.Path("g.csv"), kCsvHeader + "6,455.125,455.125,D023N,67.0,1,0,1,1\n");
+        auto r = Cli({"import-csv", path, dir.Path("g.csv")});
+        ASSERT_EQ(r.status, 0) << key << r.err;
+        const ConfigImage edited = Load(path);
+        const ChannelRecord rec = edited.Channel(6);
+        EXPECT_EQ(DecodeFrequency(rec.Data()), 45512500u) << key;
+        EXPECT_EQ(rec[8], 0x13) << key;
+        EXPECT_EQ(rec[10], 0x9E) << key;
+        EXPECT_TRUE(rec.ScanAdd() && rec.Signalling() && rec.HighPower()) << key;
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(CliRadioTest, ReadSavesTheRadioMemory) {
 // A fault strikes after a few blocks; the retry goes through.
 TEST_F(CliRadioTest, ReadRetriesAfterAFault) {
     for (const char* fault :
-         {"extra@12", "short@12", "wrong-first@12", "none-reply@12", "nak@13"}) {
+         {"extra@12", "short@12", "wrong-first@12", "wrong-length@12", "none-reply@12", "nak@13"}) {
         StartSim({"--fault", fault});
         const auto r = Cli({"read", "-o", dir.Path("out.dat"), "--yes"});
         ASSERT_EQ(r.status, 0) << fault << r.err;
@@ -83,6 +83,7 @@ TEST_F(CliRadioTest, FailedReadLeavesTheFileAlone) {
     const std::vector<Case> cases = {
         {{"--fault", "silent@20"}, {"--yes", "--retries", "1"}},
         {{"--fault", "extra"}, {"--yes"}},
+        {{"--fault", "wrong-length"}, {"--yes"}},
         {{"--flags", "0x00"}, {"--yes"}},   // the radio may not be read
         {{"--model", "XX999"}, {"--yes"}},  // not a model of ours
         {{}, {}},                           // the question answered Cancel

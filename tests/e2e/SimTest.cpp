@@ -242,6 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"wrong-first@2",
                   {{kProgram, kAck},
                    {kStx, Concat({'R' ^ 0xFF}, Bytes(kIdentity.begin() + 1, kIdentity.end()))}}},
+        // Only a data frame has a length byte to spoil; the frame keeps its size.
+        FaultCase{"wrong-length@2",
+                  {{kProgram, kAck},
+                   {kStx, kIdentity},
+                   {kAck, kAck},
+                   {{'R', 0x08, 0x00, 4}, {'W', 0x08, 0x00, 3, 0xFF, 0xFF, 0xFF, 0xFF}}}},
         // The identity is no acknowledgement: the NAK falls on the next ACK.
         FaultCase{
             "nak@2",

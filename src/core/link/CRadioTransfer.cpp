@@ -13,6 +13,14 @@ namespace {
 bool Accepted(const std::string& model) {
     return ModelIndex(model) >= 0 || IsBlankRadioCode(model);
 }
+
+// A data frame's length byte must count the data it carries: a wrong one would shift the
+// rest of the image. The address is not compared.
+bool FrameFits(const std::uint8_t* frame, std::size_t size, std::optional<std::uint8_t> type) {
+    if (!type) return true;
+    if (frame[0] != *type) return false;
+    return *type != wire::DataFrame || frame[3] == size - 4;
+}
 }  // namespace
 
 CRadioTransfer::CRadioTransfer(LinkPort& port, LinkUi& ui, LinkTiming timing)
@@ -71,7 +79,7 @@ bool CRadioTransfer::ReadReply(std::uint8_t* bytes, std::size_t count) {
 bool CRadioTransfer::ReceiveFrame(std::uint8_t* frame, std::size_t size,
                                   std::optional<std::uint8_t> type) {
     WaitForBytes(size);
-    if (!status_.timedOut && ReadReply(frame, size) && (!type || frame[0] == *type)) return true;
+    if (!status_.timedOut && ReadReply(frame, size) && FrameFits(frame, size, type)) return true;
     status_.replyReady = false;
     CommError();
     return false;

@@ -91,11 +91,9 @@ void CRadioTransfer::ReadBlocks() {
             SendReadRequest(static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(o),
                             wire::BlockSize);
             if (!ReceiveFrame(frame, sizeof frame, wire::DataFrame)) return;
-            // The length byte says how many data bytes to take; a frame holds at most 16.
-            const std::size_t count =
-                std::min({std::size_t{frame[3]}, wire::BlockSize, readData_.size() - index});
-            std::copy_n(frame + 4, count, readData_.begin() + static_cast<std::ptrdiff_t>(index));
-            index += count;
+            std::copy_n(frame + 4, wire::BlockSize,
+                        readData_.begin() + static_cast<std::ptrdiff_t>(index));
+            index += wire::BlockSize;
             ui_.ProgressSet(static_cast<int>(index));
             SendAckAndRead();
             if (!status_.replyReady || status_.timedOut) return;

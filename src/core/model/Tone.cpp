@@ -154,14 +154,4 @@ char ToneInputCharacter(char c, std::string_view textSoFar) {
     return (c == 'd' || c == 'i' || c == 'n') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string TypeToneText(std::string_view keys) {
-    std::string typed;
-    for (const char c : keys) {
-        if (typed.size() == kToneFieldLength) break;
-        if (static_cast<unsigned char>(c) < 0x20) continue;  // editing keys have no place here
-        if (const char accepted = ToneInputCharacter(c, typed)) typed.push_back(accepted);
-    }
-    return typed;
-}
-
 }  // namespace tarnwick

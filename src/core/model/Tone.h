@@ -46,8 +46,5 @@ bool IsToneCharacter(char c);
 // The character a tone cell inserts for a key, given its text so far, or '\0' when the
 // key is refused: d/i/n become upper case, and a DCS code has no digits 8 or 9.
 char ToneInputCharacter(char c, std::string_view textSoFar);
-// A whole text as if typed key by key into an empty tone cell: refused keys and control
-// characters drop out, and the cell stops at kToneFieldLength characters.
-std::string TypeToneText(std::string_view keys);
 
 }  // namespace tarnwick

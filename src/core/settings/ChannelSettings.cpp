@@ -68,9 +68,7 @@ std::string GetFrequency(const Setting& s, const ConfigImage& image) {
 }
 template <Column C>
 SetResult SetFrequency(const Setting& s, ConfigImage& image, std::string_view value) {
-    if (value.size() > kFrequencyFieldLength ||
-        !std::all_of(value.begin(), value.end(), IsFrequencyCharacter) ||
-        std::count(value.begin(), value.end(), '.') > 1)
+    if (value.size() > kFrequencyFieldLength || (!value.empty() && !IsPlainNumber(value)))
         return Refuse(s);
     const FormWarnings w =
         CommitFrequency(image, {ChannelOf(s), C}, value, State().restrictedVariant, true);
@@ -80,11 +78,21 @@ SetResult SetFrequency(const Setting& s, ConfigImage& image, std::string_view va
              std::string(s.name) + ": out of band, stored as " + GetFrequency<C>(s, image)};
     return r;
 }
+// What a tone cell lets a user type, key by key.
+bool TypableTone(std::string_view value) {
+    std::string typed;
+    for (char c : value) {
+        if (ToneInputCharacter(c, typed) != c) return false;
+        typed += c;
+    }
+    return typed.size() <= kToneFieldLength;
+}
+
 template <Column C>
 SetResult SetTone(const Setting& s, ConfigImage& image, std::string_view value) {
     // The no-tone entry is chosen from the list; anything else is typed.
     const bool chosen = value == NoToneText();
-    if (!chosen && TypeToneText(value) != value) return Refuse(s);
+    if (!chosen && !TypableTone(value)) return Refuse(s);
     CommitTone(image, {ChannelOf(s), C}, value, chosen);
     return StoredAs(s, value, CellText(image, {ChannelOf(s), C}));
 }

@@ -239,6 +239,12 @@ bool IsFrequencyCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.';
 }
 
+bool IsPlainNumber(std::string_view text) {
+    const bool digit = std::any_of(text.begin(), text.end(), [](char c) { return c != '.'; });
+    return digit && std::all_of(text.begin(), text.end(), IsFrequencyCharacter) &&
+           std::count(text.begin(), text.end(), '.') <= 1;
+}
+
 bool DeleteKeyAllowed(const std::string& text, int selectionStart) {
     return selectionStart == 3 && std::count(text.begin(), text.end(), '.') <= 1 &&
            text.size() <= kFrequencyFieldLength;

@@ -101,6 +101,9 @@ void CommitTone(ConfigImage& image, Cell cell, std::string_view text, bool chose
 
 // Keys a frequency field takes besides editing keys: digits and the point.
 bool IsFrequencyCharacter(char c);
+// A number as a frequency or tone cell reads it: digits with at most one point ("145",
+// "145.125", ".5"); no sign, exponent, grouping or second point.
+bool IsPlainNumber(std::string_view text);
 // Delete in a frequency field only acts right after the three MHz digits.
 bool DeleteKeyAllowed(const std::string& text, int selectionStart);
 

@@ -96,7 +96,8 @@ TEST_F(ReadWriteTest, ExtraByteThenRetryRestartsAtIdentity) {
     port.Add(Version(true));
     port.Add(Password(memory));
     auto blocks = ReadBlocks(memory, true);
-    for (int i = 0; i < 10; ++i) port.Add(std::vector<ScriptedPort::Step>{blocks[i]});  // five good blocks
+    for (int i = 0; i < 10; ++i)
+        port.Add(std::vector<ScriptedPort::Step>{blocks[i]});  // five good blocks
     Bytes longFrame = blocks[10].reply;
     longFrame.push_back(0x00);
     port.Add(blocks[10].expect, longFrame);
@@ -109,6 +110,54 @@ TEST_F(ReadWriteTest, ExtraByteThenRetryRestartsAtIdentity) {
     ExpectScriptDone();
     EXPECT_EQ(image, memory);
     EXPECT_EQ(ui.asked, (std::vector<int>{txt::ReadQuestion, txt::CommError, txt::ReadDone}));
+}
+
+// A data frame whose length byte does not count its 16 data bytes would shift the image;
+// it is a communication error like a wrong first byte. The address is still not compared.
+TEST_F(ReadWriteTest, WrongLengthByteIsACommunicationError) {
+    const ConfigImage memory = PatternMemory();
+    for (std::uint8_t length : {15, 17, 0, 0xFF}) {
+        ScriptedPort p;
+        ScriptedUi u;
+        CRadioTransfer l{p, u, kFast};
+        ConfigImage img;
+        RadioDocument d{img, board, smarTrunk, false};
+        p.Add(Program());
+        p.Add(Identity("RB100", 0x31));
+        p.Add(Version(true));
+        p.Add(Password(memory));
+        auto blocks = ReadBlocks(memory, true);
+        for (int i = 0; i < 6; ++i) p.Add(std::vector<ScriptedPort::Step>{blocks[i]});
+        Bytes spoilt = blocks[6].reply;
+        spoilt[3] = length;
+        p.Add(blocks[6].expect, spoilt);
+        p.Add(Identity("RB100", 0x31));
+        p.Add(Version(true));
+        p.Add(Password(memory));
+        blocks[0].reply[1] = 0x7F;  // another address: taken all the same
+        p.Add(blocks);
+        u.answers = {Answer::Ok, Answer::Retry};
+        ASSERT_EQ(ReadRadio(l, d), CommandResult::Done) << int(length);
+        EXPECT_TRUE(p.Finished() && p.unexpected.empty()) << int(length);
+        EXPECT_EQ(img, memory) << int(length);
+        EXPECT_EQ(u.asked, (std::vector<int>{txt::ReadQuestion, txt::CommError, txt::ReadDone}));
+    }
+
+    // The password frame counts its 10 bytes the same way; Cancel keeps the image.
+    const ConfigImage before = image;
+    port.Add(Program());
+    port.Add(Identity("RB100", 0x31));
+    port.Add(Version(true));
+    Bytes frame = DataFrame(0x0D0, &memory.Raw()[0x0D0], 10);
+    frame[3] = 16;
+    port.Add(ReadRequest(0x0D0, 10), frame);
+    port.Add(Bytes{'E'});
+    port.Add(Bytes{'e'});
+    port.Add(Bytes{'E'});
+    EXPECT_EQ(ReadRadio(link, doc), CommandResult::Failed);
+    ExpectScriptDone();
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(ui.asked, (std::vector<int>{txt::ReadQuestion, txt::CommError}));
 }
 
 TEST_F(ReadWriteTest, CancelAfterErrorSendsEndAndAbortAndKeepsImage) {

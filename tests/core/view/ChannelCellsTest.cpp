@@ -100,17 +100,17 @@ TEST_F(ChannelCells, ToneCommitsChosenAsItIsAndTypedNormalised) {
     EXPECT_EQ(CellText(img_, {1, Column::Decode}), "D754I");
 }
 
-TEST(ToneTyping, KeysAsATypedCellTakesThem) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"d023i", "D023I"}, {"D0891", "D01"},      {"123.45678", "123.4"},
-        {"7a\t.x5", "7.5"}, {"254.1 Hz", "254.1"}, {"", ""},
-    };
-    for (const auto& [keys, typed] : cases) EXPECT_EQ(TypeToneText(keys), typed) << keys;
-}
-
 TEST(FrequencyTyping, DigitsAndThePointOnly) {
     for (char c : std::string("0123456789.")) EXPECT_TRUE(IsFrequencyCharacter(c)) << c;
     for (char c : std::string("a ,-+Ee/:")) EXPECT_FALSE(IsFrequencyCharacter(c)) << c;
+}
+
+TEST(FrequencyTyping, PlainNumbersOnly) {
+    for (const char* text : {"145", "145.125", "455.00250", ".5", "7.", "1451"})
+        EXPECT_TRUE(IsPlainNumber(text)) << text;
+    for (const char* text :
+         {"", ".", "nan", "-455.000", "4.55e2", "455.0.0", "455,000", " 145", "+145", "7a"})
+        EXPECT_FALSE(IsPlainNumber(text)) << text;
 }
 
 TEST(ChannelColumns, HeadersAndRowCount) {
