@@ -6,7 +6,9 @@
 
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
+#include "gui/CCopyChannelDlg.h"
 #include "gui/CCustomFileDlg.h"
+#include "gui/CEncodeToneDlg.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
@@ -15,6 +17,7 @@
 #include "gui/CModelDlg.h"
 #include "gui/COptDlg.h"
 #include "gui/CTarnwickApp.h"
+#include "gui/CTxFreqDlg.h"
 
 using namespace tarnwick;
 
@@ -66,6 +69,16 @@ int main(int argc, char** argv) {
     frame.View()->Reload();
     frame.RefreshTitle();
     ok &= frame.grab().save(out.filePath("main-eight-rows.png"));
+
+    CCopyChannelDlg copy(doc, 2, {"2", "1"}, &frame);
+    ok &= Save(copy, out, "copy-channel.png");
+    copy.reject();
+    CTxFreqDlg txFrequency(doc, 2, &frame);
+    ok &= Save(txFrequency, out, "transmit-frequency.png");
+    txFrequency.reject();
+    CEncodeToneDlg encodeTone(doc, 2, &frame);
+    ok &= Save(encodeTone, out, "encode-tone.png");
+    encodeTone.reject();
 
     CModelDlg model(doc, &frame);
     ok &= Save(model, out, "model-dialog.png");
