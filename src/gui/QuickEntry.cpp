@@ -1,5 +1,7 @@
 #include "gui/QuickEntry.h"
 
+#include <QCoreApplication>
+
 #include "core/features/QuickEntry.h"
 #include "gui/CCopyChannelDlg.h"
 #include "gui/CEncodeToneDlg.h"
@@ -12,9 +14,11 @@ namespace tarnwick {
 
 namespace {
 
-// The cell being edited is stored first, so the dialog starts from what the form shows.
+// The cell being edited is stored first, so the dialog starts from what the form shows;
+// a warning about it comes before the dialog, not over it.
 bool Opens(CMR5190View& view, int row, QuickEntry dialog) {
     view.FinishEditing();
+    QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
     return QuickEntryAvailable(view.Doc().Image(), row, dialog);
 }
 

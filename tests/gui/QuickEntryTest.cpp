@@ -198,6 +198,25 @@ TEST(QuickEntryGui, TxFrequencyTypedAndStoredOnOk) {
     EXPECT_EQ(h.MessageTextIds(), std::vector<int>{3003043});
     EXPECT_EQ(h.messages.at(0).caption, Tr(1001069));
     EXPECT_EQ(FormatTxFrequency(h.Image().Channel(1)), "170.00000");
+
+    // A receive frequency still being typed is stored, and warned about, before the dialog
+    // opens over the form.
+    h.messages.clear();
+    BackToFrame(h);
+    h.View().FocusCell({2, Column::Rx});
+    QApplication::processEvents();
+    QTest::keyClicks(h.Focus(), "170");
+    std::vector<int> warnedBefore;
+    QString shown;
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        warnedBefore = h.MessageTextIds();
+        shown = static_cast<CTxFreqDlg&>(d).Frequency()->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(h.Focus(), Qt::Key_F4, Qt::ShiftModifier);
+    MessageService::SetDialogRunner({});
+    EXPECT_EQ(warnedBefore, std::vector<int>{3003043});
+    EXPECT_EQ(shown, "170.00000");
 }
 
 TEST(QuickEntryGui, EncodeToneTypedAndStoredOnOk) {
