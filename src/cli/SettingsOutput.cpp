@@ -26,7 +26,11 @@ void PrintSettingSections(const ConfigImage& image) {
 
 void AddSettingObjects(const ConfigImage& image, nlohmann::json& j) {
     for (const SettingArea& area : SettingAreas()) {
-        nlohmann::json& a = j[std::string(area.name)];
+        const std::string name(area.name);
+        // An area with no settings yet leaves alone what `show` put under its name: the
+        // message area and the two message lines.
+        if (area.settings.empty() && j.contains(name)) continue;
+        nlohmann::json& a = j[name];
         a = nlohmann::json::object();
         for (const Setting& s : area.settings) a[ShortName(area, s)] = s.get(s, image);
     }
