@@ -22,6 +22,12 @@ bool Opens(CMR5190View& view, int row, QuickEntry dialog) {
     return QuickEntryAvailable(view.Doc().Image(), row, dialog);
 }
 
+// Back to the cell the key was pressed in, so an open tone list opens again; to the
+// receive cell when the dialog took the cell away (no transmit frequency, no encode tone).
+void ReturnTo(CMR5190View& view, Cell at) {
+    view.FocusCell(view.Model().Enabled(at) ? at : Cell{at.row, Column::Rx});
+}
+
 // Copies until Cancel, each copy starting from the destination of the one before; a new
 // key press starts afresh.
 void CopyChannels(CMR5190View& view, int row) {
@@ -34,18 +40,17 @@ void CopyChannels(CMR5190View& view, int row) {
         last = dialog.Destination();
         view.Reload();
     }
-    view.FocusCell(at);
+    ReturnTo(view, at);
 }
 
-// One dialog; after OK the form shows the channel again. The focus goes back to the cell
-// the key was pressed in, so an open tone list opens again.
+// One dialog; after OK the form shows the channel again.
 template <class Dialog>
 void RunOnce(CMR5190View& view, int row, QuickEntry which) {
     const Cell at = view.CurrentCell();
     if (!Opens(view, row, which)) return;
     Dialog dialog(view.Doc(), row, &view);
     if (MessageService::Run(dialog) == QDialog::Accepted) view.Reload();
-    view.FocusCell(at);
+    ReturnTo(view, at);
 }
 
 }  // namespace

@@ -217,6 +217,23 @@ TEST(QuickEntryGui, TxFrequencyTypedAndStoredOnOk) {
     MessageService::SetDialogRunner({});
     EXPECT_EQ(warnedBefore, std::vector<int>{3003043});
     EXPECT_EQ(shown, "170.00000");
+
+    // Emptied, the transmit frequency goes with the encode tone, and the focus goes from the
+    // greyed encode cell to the receive cell.
+    h.Image().Channel(1)[10] = 0x9E;
+    h.Image().Channel(1)[11] = 0x02;
+    ASSERT_TRUE(h.RunDialogOn<CTxFreqDlg>(
+        [&] {
+            Press(h, {1, Column::Encode}, Qt::Key_F, Qt::ControlModifier);
+        },
+        [&](CTxFreqDlg& d) {
+            Retype(d.Frequency(), "");
+            QTest::keyClick(d.Frequency(), Qt::Key_Backspace);
+            d.OkButton()->click();
+        }));
+    EXPECT_EQ(Bytes(h.Image().Channel(1), 4, 8), std::vector<std::uint8_t>(8, 0xFF));
+    BackToFrame(h);
+    EXPECT_TRUE(h.Editing({1, Column::Rx}));
 }
 
 TEST(QuickEntryGui, EncodeToneTypedAndStoredOnOk) {
