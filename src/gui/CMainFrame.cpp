@@ -23,6 +23,7 @@
 #include "gui/COptDlg.h"
 #include "gui/CSplashWindow.h"
 #include "gui/MessageService.h"
+#include "gui/QuickEntry.h"
 #include "gui/RadioLink.h"
 #include "gui/Texts.h"
 
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     connect(view_, &CMR5190View::TitleChanged, this, &CMainFrame::RefreshTitle);
     connect(view_, &CMR5190View::MenusChanged, this, &CMainFrame::UpdateMenus);
+    ConnectQuickEntry(*view_);
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -33,7 +33,7 @@ void FrequencyEditor::focusInEvent(QFocusEvent* event) {
     QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
-ToneEditor::ToneEditor(QWidget* parent) : QComboBox(parent) {
+ToneEditor::ToneEditor(QWidget* parent, KeyFilter filter) : QComboBox(parent), filter_(filter) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
@@ -59,7 +59,7 @@ void ToneEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit* edit = lineEdit();
-    const char c = ToneInputCharacter(t[0].toLatin1(), edit->text().toStdString());
+    const char c = filter_(t[0].toLatin1(), edit->text().toStdString());
     const int kept = static_cast<int>(edit->text().size() - edit->selectedText().size());
     if (c != '\0' && kept < static_cast<int>(kToneFieldLength)) edit->insert(QString(QChar(c)));
 }

@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <string_view>
+
+#include "core/model/Tone.h"
 
 namespace tarnwick {
 
@@ -22,12 +25,18 @@ class ToneEditor : public QComboBox {
     Q_OBJECT
 
 public:
-    explicit ToneEditor(QWidget* parent);
+    // The character a key puts into the edit field, '\0' when the key is refused.
+    using KeyFilter = char (*)(char c, std::string_view textSoFar);
+
+    explicit ToneEditor(QWidget* parent, KeyFilter filter = ToneInputCharacter);
     // Selects the entry with this text, or puts the text into the edit field.
     void ShowText(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    KeyFilter filter_;
 };
 
 }  // namespace tarnwick

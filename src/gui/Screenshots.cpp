@@ -7,9 +7,11 @@
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
 #include "gui/CChannelDlg.h"
+#include "gui/CCopyChannelDlg.h"
 #include "gui/CCustomFileDlg.h"
 #include "gui/CEmbeddedMsgDlg.h"
 #include "gui/CEmerDlg.h"
+#include "gui/CEncodeToneDlg.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
@@ -21,6 +23,7 @@
 #include "gui/CTarnwickApp.h"
 #include "gui/CTelvarDlg.h"
 #include "gui/CTestFreqDlg.h"
+#include "gui/CTxFreqDlg.h"
 
 using namespace tarnwick;
 
@@ -72,6 +75,16 @@ int main(int argc, char** argv) {
     frame.View()->Reload();
     frame.RefreshTitle();
     ok &= frame.grab().save(out.filePath("main-eight-rows.png"));
+
+    CCopyChannelDlg copy(doc, 2, {"2", "1"}, &frame);
+    ok &= Save(copy, out, "copy-channel.png");
+    copy.reject();
+    CTxFreqDlg txFrequency(doc, 2, &frame);
+    ok &= Save(txFrequency, out, "transmit-frequency.png");
+    txFrequency.reject();
+    CEncodeToneDlg encodeTone(doc, 2, &frame);
+    ok &= Save(encodeTone, out, "encode-tone.png");
+    encodeTone.reject();
 
     CModelDlg model(doc, &frame);
     ok &= Save(model, out, "model-dialog.png");

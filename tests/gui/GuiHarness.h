@@ -85,6 +85,12 @@ public:
     // false when no such dialog opened.
     template <class D>
     bool RunDialog(int command, const std::function<void(D&)>& work) {
+        return RunDialogOn<D>([&] { Frame().Action(command)->trigger(); }, work);
+    }
+    // The same for a dialog that `open` brings up (a key press, a button); `work` drives
+    // every D that opens meanwhile.
+    template <class D>
+    bool RunDialogOn(const std::function<void()>& open, const std::function<void(D&)>& work) {
         bool ran = false;
         MessageService::SetDialogRunner([&](QDialog& d) {
             auto* dialog = dynamic_cast<D*>(&d);
@@ -95,7 +101,7 @@ public:
             ran = true;
             return d.result();
         });
-        Frame().Action(command)->trigger();
+        open();
         QApplication::processEvents();
         MessageService::SetDialogRunner({});
         return ran;

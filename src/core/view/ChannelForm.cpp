@@ -264,7 +264,9 @@ int FirstRowOf(int group) {
     return group == 1 ? 1 : kGroupRows + 1;
 }
 
-void MoveRecord(ConfigImage& image, int from, int to) {
+}  // namespace
+
+void CopyRecord(ConfigImage& image, int from, int to) {
     std::memcpy(image.Channel(to).Data(), image.Channel(from).Data(), kRecordSize);
 }
 
@@ -272,12 +274,10 @@ bool ChannelCommandAllowed(const ConfigImage& image, int row) {
     return row >= 1 && row <= kFormRows && row > TrunkingRowCount(image);
 }
 
-}  // namespace
-
 bool DeleteChannel(ConfigImage& image, int row) {
     if (!ChannelCommandAllowed(image, row)) return false;
     const int last = FirstRowOf(GroupOf(row)) + kGroupRows - 1;
-    for (int r = row; r < last; ++r) MoveRecord(image, r + 1, r);
+    for (int r = row; r < last; ++r) CopyRecord(image, r + 1, r);
     EmptyChannel(image.Channel(last));
     return true;
 }
@@ -286,7 +286,7 @@ bool InsertChannel(ConfigImage& image, int row) {
     if (!ChannelCommandAllowed(image, row)) return false;
     const int last = FirstRowOf(GroupOf(row)) + kGroupRows - 1;
     if (row == last || image.Channel(last).RxSet()) return false;
-    for (int r = last; r > row; --r) MoveRecord(image, r - 1, r);
+    for (int r = last; r > row; --r) CopyRecord(image, r - 1, r);
     EmptyChannel(image.Channel(row));
     return true;
 }
@@ -303,7 +303,7 @@ bool GroupCopyAvailable(const ConfigImage& image, int row) {
 void CopyGroup(ConfigImage& image, int sourceGroup) {
     const int from = FirstRowOf(sourceGroup);
     const int to = FirstRowOf(sourceGroup == 1 ? 2 : 1);
-    for (int i = 0; i < kGroupRows; ++i) MoveRecord(image, from + i, to + i);
+    for (int i = 0; i < kGroupRows; ++i) CopyRecord(image, from + i, to + i);
 }
 
 }  // namespace tarnwick

@@ -114,6 +114,11 @@ inline int GroupOf(int row) {
     return row <= kGroupRows ? 1 : 2;
 }
 
+// Copies all 16 bytes of channel `from` over channel `to`.
+void CopyRecord(ConfigImage& image, int from, int to);
+// The channel commands take a row 1..8 that is not a trunking row.
+bool ChannelCommandAllowed(const ConfigImage& image, int row);
+
 // Channel commands; false when nothing was done.
 bool DeleteChannel(ConfigImage& image, int row);
 bool InsertChannel(ConfigImage& image, int row);

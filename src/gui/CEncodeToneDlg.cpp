@@ -1,0 +1,42 @@
+#include "gui/CEncodeToneDlg.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/features/QuickEntry.h"
+#include "core/model/Tone.h"
+#include "core/view/ChannelForm.h"
+#include "gui/ChannelEditors.h"
+#include "gui/RadioDialogKeys.h"
+#include "gui/Texts.h"
+
+namespace tarnwick {
+
+CEncodeToneDlg::CEncodeToneDlg(CMR5190Doc& doc, int channel, QWidget* parent)
+    : CFeatureDlg(doc, txt::EncodeToneCaption, parent),
+      channel_(channel),
+      tone_(new ToneEditor(this, EncodeToneInputCharacter)) {
+    const ChannelRecord rec = Image().Channel(channel);
+    // The decode tone beside it, as the frequency dialog shows the receive frequency.
+    auto* decode = new QLabel(Qs(FormatTone(rec, ToneSlot::Decode)), this);
+    decode->setObjectName("decode");
+    tone_->setObjectName("1002");
+    tone_->ShowText(Qs(FormatTone(rec, ToneSlot::Encode)));
+
+    auto* form = new QFormLayout;
+    form->addRow(Tr(txt::EncodeToneDecodeLabel), decode);
+    form->addRow(Tr(txt::EncodeToneLabel), tone_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    FinishLayout(layout, {tone_})->MoveOnEnter(tone_, OkButton());
+    tone_->setFocus(Qt::TabFocusReason);
+}
+
+void CEncodeToneDlg::accept() {
+    CommitTone(Image(), {channel_, Column::Encode}, tone_->currentText().toStdString(), false);
+    CFeatureDlg::accept();
+}
+
+}  // namespace tarnwick
