@@ -1,13 +1,12 @@
 #include "core/model/DataFile.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "core/model/ReplaceFile.h"
 
 namespace tarnwick {
 
@@ -42,27 +41,10 @@ ReadStatus ReadDataFile(const std::string& path, bool serviceMode, ConfigImage& 
 }
 
 bool WriteDataFile(const std::string& path, const ConfigImage& image) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code ec;
-    // A file the user protected stays protected, as an open for writing would be refused.
-    if (fs::exists(target, ec) && access(path.c_str(), W_OK) != 0) return false;
-    fs::path temp = target;
-    temp += ".tmp~";
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(kMagicWritten, 6);
-    const char reserved[10] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF',
-                               '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
-    out.write(reserved, sizeof reserved);
-    out.write(reinterpret_cast<const char*>(image.Raw().data()), kImageSize);
-    out.close();  // a full disk may only show when the data is flushed
-    if (out) fs::rename(temp, target, ec);
-    if (!out || ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::string content(kMagicWritten, 6);
+    content.append(10, '\xFF');  // reserved
+    content.append(image.Raw().begin(), image.Raw().end());
+    return ReplaceFile(path, content);
 }
 
 std::string MessageLine(const std::uint8_t* line) {
