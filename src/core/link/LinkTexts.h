@@ -41,4 +41,9 @@ constexpr int InfoModelLabel = 3005023;
 constexpr int InfoBandLabel = 3005027;
 constexpr int InfoTextLabel = 3019001;
 
+// Test mode and tuning dialogs.
+constexpr int RxLabel = 1001027;
+constexpr int TxLabel = 1001025;
+constexpr int PttText = 3017027;
+
 }  // namespace tarnwick::link::txt

@@ -60,6 +60,7 @@ public:
     // the item; false when the radio did not take it (no dialog then).
     bool Open();
 
+    CTestMode& Mode() { return mode_; }
     const TuningItem& Item() const { return item_; }
     int Count() const { return count_; }
     int Tab() const { return tab_; }
