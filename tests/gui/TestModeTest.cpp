@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "gui/CTestModeDlg.h"
 #include "gui/CTuningDlg.h"
 #include "gui/RadioLink.h"
+#include "gui/TestModeControls.h"
 
 namespace tarnwick::test {
 namespace {
@@ -73,11 +75,21 @@ TEST_F(TestModeTest, SliderMoveIsKeptOnOkAndUndoneOnCancel) {
             auto& dlg = dynamic_cast<CTestModeDlg&>(d);
             EXPECT_FALSE(dlg.PrintButton()->isEnabled());
             EXPECT_FALSE(dlg.TuningButton()->isEnabled());
+            QApplication::setActiveWindow(&d);
+            dlg.Channels()->setFocus();
+            QTest::keyClick(dlg.Channels(), Qt::Key_Return);
+            EXPECT_EQ(d.focusWidget(), dlg.Patterns());
+            QTest::keyClick(dlg.Patterns(), Qt::Key_Return);
+            EXPECT_EQ(d.focusWidget(), dlg.Volume()->Spin());
+            QTest::keyClick(dlg.Volume()->Spin(), Qt::Key_Return);
+            EXPECT_EQ(d.focusWidget(), dlg.Channels());
             dlg.Channels()->setCurrentRow(1);
             shownRx = dlg.RxFrequency()->text();
             QTest::mouseClick(dlg.PttButton(), Qt::LeftButton);
             transmitting = dlg.PttButton()->isChecked();
-            QTest::mouseClick(dlg.PttButton(), Qt::LeftButton);
+            EXPECT_FALSE(dlg.Volume()->isEnabled());
+            QTest::keyClick(dlg.PttButton(), Qt::Key_Return);  // Enter unkeys as well
+            EXPECT_TRUE(dlg.Volume()->isEnabled());
             dlg.Items()->setCurrentRow(0);
             QTest::mouseClick(dlg.TuningButton(), Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
@@ -96,6 +108,7 @@ TEST_F(TestModeTest, SliderMoveIsKeptOnOkAndUndoneOnCancel) {
         const std::string log = Log();
         EXPECT_TRUE(Has(log, "# test channel " + std::to_string(channels[1]))) << log;
         EXPECT_TRUE(Has(log, "# transmitter on"));
+        EXPECT_TRUE(Has(log, "# transmitter off"));
         EXPECT_TRUE(Has(log, "# alignment 22 set 121 stored 106"));
         // Kept on OK; on Cancel the value as read goes back and is kept.
         EXPECT_EQ(Has(log, "# alignment 22 set 121 stored 121"), ok) << log;
