@@ -26,6 +26,9 @@ void PrintSettingSections(const ConfigImage& image) {
 
 void AddSettingObjects(const ConfigImage& image, nlohmann::json& j) {
     for (const SettingArea& area : SettingAreas()) {
+        // "message" already holds the two message lines, which show documents; an area does
+        // not overwrite a field that is there.
+        if (j.contains(std::string(area.name))) continue;
         nlohmann::json& a = j[std::string(area.name)];
         a = nlohmann::json::object();
         for (const Setting& s : area.settings) a[ShortName(area, s)] = s.get(s, image);
