@@ -208,7 +208,7 @@ void CTestModeDlg::ChooseBandwidth(bool wide) {
 void CTestModeDlg::RunTuning() {
     if (closing_ || items_->currentRow() < 0) return;
     link::TuningSession session(mode_, items_->currentRow());
-    const bool opened = pttControl_->Off() && session.Open();
+    const bool opened = session.Open();  // switches the transmitter off first
     pttControl_->Refresh();
     if (!opened) return Fail();
     CTuningDlg dialog(session, image_.BandByte(), this);

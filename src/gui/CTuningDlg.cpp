@@ -90,6 +90,8 @@ QWidget* CTuningDlg::NewPage(const link::TuningPage& page, std::uint8_t bandByte
     p.bar->setRange(0, 255);
     p.bar->setTextVisible(false);
     p.spin->setRange(0, 255);
+    // A typed value goes to the radio once it is complete, not digit by digit.
+    p.spin->setKeyboardTracking(false);
     p.rx->setObjectName("1015");
     p.tx->setObjectName("1031");
     const auto frequencies = link::TuningPageFrequencies(page.id, bandByte >> 4, bandByte & 0x0F);

@@ -27,6 +27,7 @@ VolumeControl::VolumeControl(link::CTestMode& mode, QWidget* parent)
     : QWidget(parent), mode_(mode), spin_(new QSpinBox(this)), bar_(new QProgressBar(this)) {
     spin_->setObjectName("1236");
     spin_->setRange(0, link::kMaxVolume);
+    spin_->setKeyboardTracking(false);
     bar_->setObjectName("1028");
     bar_->setRange(0, link::kMaxVolume);
     bar_->setTextVisible(false);
