@@ -117,6 +117,44 @@ TEST_F(TestModeTest, SliderMoveIsKeptOnOkAndUndoneOnCancel) {
     }
 }
 
+// Six values: tab 0 moves the others along on every page and in the radio; another tab is
+// typed into; OK keeps all six.
+TEST_F(TestModeTest, FirstTabMovesTheOtherValues) {
+    StartSim();
+    std::vector<int> shown;
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        d.show();
+        if (auto* tuning = dynamic_cast<CTuningDlg*>(&d)) {
+            EXPECT_EQ(tuning->Tabs()->count(), 6);
+            tuning->PageAt(0).slider->setValue(80);  // 70 + 10
+            for (int i = 0; i < 6; ++i) shown.push_back(tuning->PageAt(i).spin->value());
+            tuning->Tabs()->setCurrentIndex(2);
+            QSpinBox* spin = tuning->PageAt(2).spin;
+            QApplication::setActiveWindow(&d);
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, "50");
+            QTest::keyClick(spin, Qt::Key_Return);  // on to the slider, and the value goes
+            EXPECT_EQ(d.focusWidget(), tuning->PageAt(2).slider);
+            QTest::mouseClick(tuning->OkButton(), Qt::LeftButton);
+            return d.result();
+        }
+        auto& dlg = dynamic_cast<CTestModeDlg&>(d);
+        dlg.Items()->setCurrentRow(1);
+        QTest::mouseClick(dlg.TuningButton(), Qt::LeftButton);
+        QTest::mouseClick(dlg.ExitButton(), Qt::LeftButton);
+        return d.result();
+    });
+    h_.Frame().Action(cmd::TestMode)->trigger();
+    MessageService::SetDialogRunner({});
+    EXPECT_EQ(shown, (std::vector<int>{80, 83, 86, 89, 92, 95}));
+    const std::string log = Log();
+    EXPECT_TRUE(Has(log, "< 33 0D")) << log;
+    for (const char* kept : {"10 set 80 stored 80", "11 set 83 stored 83", "12 set 50 stored 50",
+                             "15 set 95 stored 95"})
+        EXPECT_TRUE(Has(log, std::string("# alignment ") + kept)) << kept;
+}
+
 // The radio falls silent when the transmitter is keyed: the error message, Cancel, and the
 // dialog closes with the program usable.
 TEST_F(TestModeTest, SilentRadioClosesTheDialog) {
