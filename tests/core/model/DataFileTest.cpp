@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "core/model/DataFile.h"
@@ -77,13 +80,32 @@ TEST_F(DataFileTest, SaveWritesHeaderAndRoundTrips) {
     EXPECT_EQ(back, img);
 }
 
+// A write that runs out of room (a file size limit here, which binds root as well) leaves
+// the previous file and no temporary file behind.
 TEST_F(DataFileTest, FailedSaveKeepsPreviousFile) {
     const auto path = Write("keep.dat", File("MT5190", 2064, 0x12));
-    fs::create_directory(path + ".tmp~");  // the temporary file cannot be made, even as root
-    EXPECT_FALSE(WriteDataFile(path, ConfigImage{}));
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{1000, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = WriteDataFile(path, ConfigImage{});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved);
     ConfigImage img;
     ASSERT_EQ(ReadDataFile(path, true, img), ReadStatus::Ok);
     EXPECT_EQ(img[off::Flags], 0x12);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(DataFileTest, SaveKeepsThePermissionBits) {
+    const auto path = Write("shared.dat", File("MT5190", 2064, 0x12));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteDataFile(path, ConfigImage{}));
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(DataFileTest, ReadOnlyFileIsNotReplaced) {
