@@ -1,9 +1,6 @@
 // Reads and writes a 2,048-byte radio through tarnwick-sim at 9600 baud and compares the time
 // taken with what the wire and the prescribed pauses allow.
 #include <fmt/core.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "BenchSupport.h"
 #include "core/link/CCommPort.h"
 #include "core/link/CRadioTransfer.h"
 
@@ -43,47 +41,6 @@ private:
     LinkPort& inner_;
 };
 
-class QuietUi : public LinkUi {
-public:
-    Answer Ask(const Message& m) override {
-        if (m.buttons == Buttons::RetryCancel) ++errors;
-        return m.buttons == Buttons::RetryCancel ? Answer::Cancel : Answer::Ok;
-    }
-    bool AskPassword(const std::function<bool(const std::string&)>&, const std::string&,
-                     const std::string&) override {
-        return false;
-    }
-    void ProgressBegin(int, int) override {}
-    void ProgressSet(int) override {}
-    void ProgressEnd() override {}
-    int errors = 0;
-};
-
-struct Sim {
-    pid_t pid = -1;
-    std::string pty;
-};
-
-Sim StartSim() {
-    Sim sim;
-    int fds[2];
-    if (pipe(fds) != 0) return sim;
-    sim.pid = fork();
-    if (sim.pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        const std::string path = std::string(TARNWICK_BIN_DIR) + "/tarnwick-sim";
-        execl(path.c_str(), path.c_str(), "--baud", "9600", "--memory", "2048",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') sim.pty += c;
-    close(fds[0]);
-    return sim;
-}
-
 void Report(const char* what, double seconds, std::size_t bytes, double pausesMs) {
     const double limit = bytes * 11.0 / 9600.0 + pausesMs / 1000.0;
     fmt::print("{:<6} {:>5} bytes  elapsed {:.3f} s  wire limit {:.3f} s  ratio {:.3f}\n", what,
@@ -93,7 +50,7 @@ void Report(const char* what, double seconds, std::size_t bytes, double pausesMs
 }  // namespace
 
 int main() {
-    const Sim sim = StartSim();
+    const bench::Sim sim({"--memory", "2048"});
     if (sim.pty.empty()) {
         std::fprintf(stderr, "tarnwick-sim did not start\n");
         return 1;
@@ -101,7 +58,7 @@ int main() {
     CCommPort serial;
     serial.SetDevicePath(sim.pty);
     CountingPort port(serial);
-    QuietUi ui;
+    bench::QuietUi ui;
     CRadioTransfer link(port, ui);
     using Clock = std::chrono::steady_clock;
     const LinkTiming timing;
@@ -128,7 +85,5 @@ int main() {
         status = 1, std::fprintf(stderr, "write failed\n");
     if (ui.errors) fmt::print("communication errors: {}\n", ui.errors);
 
-    kill(sim.pid, SIGTERM);
-    waitpid(sim.pid, nullptr, 0);
     return status;
 }

@@ -18,7 +18,7 @@ enum ExitStatus : int {
 void AddShowCommand(CLI::App& app, int& status);
 void AddNewCommand(CLI::App& app, int& status);
 void AddCsvCommands(CLI::App& app, int& status);
-void AddRadioCommands(CLI::App& app, int& status);  // ports, info, read, write
+void AddRadioCommands(CLI::App& app, int& status);  // ports, info, read, write, alignment
 void AddSettingsCommands(CLI::App& app, int& status);  // get, set
 
 }  // namespace tarnwick::cli

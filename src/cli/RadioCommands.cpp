@@ -1,9 +1,10 @@
-// The radio verbs: ports, info, read, write. The same conversation as the application,
+// The radio verbs: ports, info, read, write, alignment. The same conversation as the application,
 // with questions answered from the options.
 #include "core/link/RadioCommands.h"
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "core/app/StartupSettings.h"
+#include "core/link/AlignmentRecord.h"
 #include "core/link/CCommPort.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/PortChoice.h"
@@ -99,6 +101,26 @@ int WithRadio(const RadioOptions& o, std::optional<std::string> password, Work w
     return work(transfer);
 }
 
+// Test mode long enough to read the alignment values and the radio's own test records.
+int RecordAlignment(link::CRadioTransfer& t, const std::string& out) {
+    link::CTestMode mode(t);
+    link::AlignmentRecord record;
+    const bool read = mode.Run(nullptr, [&](link::CTestMode& m) {
+        record.values = m.State().asRead;
+        record.testRecords = m.RadioRecords();
+        m.Leave();
+    });
+    if (!read) return kExitRadio;
+    record.identity = t.Identity();
+    record.taken = std::chrono::system_clock::now();
+    const std::string json = link::AlignmentRecordJson(record);
+    if (out.empty()) {
+        PrintOut(json);
+        return kExitOk;
+    }
+    return WriteTextFile(out, json) ? kExitOk : kExitFile;
+}
+
 int ExitFor(link::CommandResult r) {
     switch (r) {
         case link::CommandResult::Done:
@@ -156,6 +178,17 @@ void AddRadioCommands(CLI::App& app, int& status) {
             return SaveImageFile(readOut, image) ? static_cast<int>(kExitOk)
                                                  : static_cast<int>(kExitFile);
         });
+    });
+
+    static RadioOptions alignOpts;
+    static std::string alignOut;
+    auto* align = app.add_subcommand(
+        "alignment", "Read the radio's alignment values and test channels into a JSON record");
+    AddCommonOptions(align, alignOpts, true);
+    align->add_option("-o,--output", alignOut, "JSON file to write (standard output without it)");
+    align->callback([&status] {
+        status = WithRadio(alignOpts, std::nullopt,
+                           [](link::CRadioTransfer& t) { return RecordAlignment(t, alignOut); });
     });
 
     static RadioOptions writeOpts;

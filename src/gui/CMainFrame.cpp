@@ -90,7 +90,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::ServiceSettings, Edit, 3002119, {}, nullptr},
         {cmd::Read, Program, 3002037, K("Ctrl+R"), radio(&RadioLink::OnRead)},
         {cmd::Write, Program, 3002039, K("Ctrl+W"), radio(&RadioLink::OnWrite)},
-        {cmd::TestMode, Program, 3002041, K("Ctrl+T"), nullptr},
+        {cmd::TestMode, Program, 3002041, K("Ctrl+T"), radio(&RadioLink::OnTestMode)},
         {cmd::MemoryMap, Program, 3002043, K("Ctrl+M"), slot(&CMR5190View::OnMemoryMap)},
         {cmd::BoardRead, Program, 3019119, K("Ctrl+K"), nullptr},
         {cmd::BoardWrite, Program, 3019121, K("Ctrl+B"), nullptr},

@@ -1,6 +1,9 @@
 #include "gui/GuiLinkUi.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include "gui/CPasswordDlg.h"
 #include "gui/MessageService.h"
@@ -26,6 +29,7 @@ QMessageBox::Icon BoxIcon(link::Icon icon) {
 
 GuiLinkUi::~GuiLinkUi() {
     ProgressEnd();
+    WaitEnd();
 }
 
 link::Answer GuiLinkUi::Ask(const link::Message& m) {
@@ -76,6 +80,23 @@ void GuiLinkUi::ProgressSet(int position) {
 
 void GuiLinkUi::ProgressEnd() {
     delete progress_;
+}
+
+void GuiLinkUi::WaitBegin(int captionId, int textId) {
+    WaitEnd();
+    auto* window = new QDialog(parent_);
+    window->setObjectName("165");
+    window->setWindowTitle(Tr(captionId));
+    auto* text = new QLabel(Tr(textId), window);
+    text->setObjectName("1047");
+    (new QVBoxLayout(window))->addWidget(text);
+    wait_ = window;
+    window->show();
+    Idle();
+}
+
+void GuiLinkUi::WaitEnd() {
+    delete wait_;
 }
 
 void GuiLinkUi::Idle() {

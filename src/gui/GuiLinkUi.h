@@ -23,6 +23,8 @@ public:
     void ProgressBegin(int captionId, int maximum) override;
     void ProgressSet(int position) override;
     void ProgressEnd() override;
+    void WaitBegin(int captionId, int textId) override;
+    void WaitEnd() override;
     void Idle() override;
 
     // The progress window while a transfer shows one.
@@ -31,6 +33,7 @@ public:
 private:
     QWidget* parent_;
     QPointer<CProgressDlg> progress_;
+    QPointer<QWidget> wait_;
 };
 
 }  // namespace tarnwick

@@ -15,6 +15,7 @@
 #include "gui/CMainFrame.h"
 #include "gui/CPortDlg.h"
 #include "gui/CRadioInfoDlg.h"
+#include "gui/CTestModeDlg.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 
@@ -92,7 +93,7 @@ void SavePortSetting(QSettings& settings) {
 }
 
 RadioLink::RadioLink(CMainFrame& frame, CMR5190Doc& doc)
-    : frame_(frame), doc_(doc), ui_(&frame), transfer_(RadioPort(), ui_) {}
+    : frame_(frame), doc_(doc), ui_(&frame), transfer_(RadioPort(), ui_), testMode_(transfer_) {}
 
 void RadioLink::OnRead() {
     CMR5190View& view = *frame_.View();
@@ -123,6 +124,15 @@ void RadioLink::OnWrite() {
     // A write may clear channel references that point at empty channels.
     view.Reload();
     view.FocusCell(view.CurrentCell());
+}
+
+void RadioLink::OnTestMode() {
+    frame_.View()->FinishEditing();
+    TransferGuard guard(frame_);
+    testMode_.Run(&doc_.Image(), [this](link::CTestMode& mode) {
+        CTestModeDlg dialog(mode, doc_.Image(), &frame_);
+        if (dialog.Start()) MessageService::Run(dialog);
+    });
 }
 
 void RadioLink::OnRadioInformation() {

@@ -4,6 +4,7 @@
 
 #include "core/link/CCommPort.h"
 #include "core/link/CRadioTransfer.h"
+#include "core/link/TestMode.h"
 #include "gui/GuiLinkUi.h"
 
 class QSettings;
@@ -22,13 +23,14 @@ constexpr const char* kComDeviceSetting = "ComDevice";
 void LoadPortSetting(QSettings& settings);
 void SavePortSetting(QSettings& settings);
 
-// The radio commands of the main window: Read, Write, Radio information and Port.
+// The radio commands of the main window: Read, Write, Test mode, Radio information and Port.
 class RadioLink {
 public:
     RadioLink(CMainFrame& frame, CMR5190Doc& doc);
 
     void OnRead();
     void OnWrite();
+    void OnTestMode();
     void OnRadioInformation();
     void OnPort();
 
@@ -40,6 +42,7 @@ private:
     CMR5190Doc& doc_;
     GuiLinkUi ui_;
     link::CRadioTransfer transfer_;
+    link::CTestMode testMode_;  // its state (the volume level) lasts from one test mode to the next
 };
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 // Renders the main window and the file and model dialogs into PNG files for review.
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -24,6 +25,9 @@
 #include "gui/CTelvarDlg.h"
 #include "gui/CTestFreqDlg.h"
 #include "gui/CTxFreqDlg.h"
+#include "gui/CTestModeDlg.h"
+#include "gui/CTuningDlg.h"
+#include "gui/RadioLink.h"
 
 using namespace tarnwick;
 
@@ -43,6 +47,27 @@ void NewConfiguration(CMR5190Doc& doc, const char* code, std::uint8_t band, std:
     doc.Image()[off::BandByte] = band;
     doc.NewConfiguration();
     doc.Image()[off::KeyFunction1] = key;
+}
+
+// The test-mode and tuning dialogs with a bench state set by hand; no radio is asked.
+bool TestModeShots(CMainFrame& frame, const ConfigImage& image, const QDir& out) {
+    link::CTestMode bench(frame.Radio().Transfer());
+    link::TestState& st = bench.State();
+    std::copy_n(image.Raw().begin() + off::TestArea, st.record.size(), st.record.begin());
+    st.pattern = 3;
+    st.volume = 12;
+    for (std::size_t i = 0; i < st.working.size(); ++i)
+        st.working[i] = static_cast<std::uint8_t>(40 + 3 * i);
+    CTestModeDlg testMode(bench, image, &frame);
+    testMode.Channels()->setCurrentRow(0);
+    testMode.Patterns()->setCurrentRow(2);
+    testMode.Items()->setCurrentRow(1);
+    testMode.ShowState();
+    bool ok = Save(testMode, out, "test-mode-dialog.png");
+    link::TuningSession tuning(bench, 1);
+    CTuningDlg tuningDlg(tuning, image.BandByte(), &frame);
+    ok &= Save(tuningDlg, out, "tuning-dialog.png");
+    return ok;
 }
 
 }  // namespace
@@ -123,6 +148,7 @@ int main(int argc, char** argv) {
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");
 
+    ok &= TestModeShots(frame, doc.Image(), out);
     std::printf("screenshots in %s: %s\n", qPrintable(out.absolutePath()), ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -44,6 +44,7 @@ void Simulator::Handle(const std::vector<RadioEvent>& events) {
         ++frames_;
         log_.Frame('<', event.received);
         Answer(event);
+        for (const auto& remark : event.remarks) log_.Remark(remark);
         if (event.sessionEnded) EndSession();
     }
 }

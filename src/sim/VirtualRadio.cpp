@@ -9,6 +9,7 @@ namespace {
 constexpr std::uint8_t kStx = 0x02;
 constexpr std::uint8_t kAck = 0x06;
 constexpr std::string_view kProgram = "PROGRAM";
+constexpr std::string_view kTuning = "TUNING ";
 constexpr std::string_view kInfoRequest = "NRK";
 constexpr std::size_t kFrameHeader = 4;  // "R"/"W", address high, address low, length
 
@@ -16,9 +17,14 @@ bool Extends(const Bytes& pending, std::uint8_t byte, std::string_view word) {
     return pending.size() < word.size() && static_cast<std::uint8_t>(word[pending.size()]) == byte;
 }
 
+// The word that a command beginning with `first` can only be, if any.
+std::string_view EntryWord(std::uint8_t first) {
+    return first == 'P' ? kProgram : first == 'T' ? kTuning : std::string_view{};
+}
+
 }  // namespace
 
-VirtualRadio::VirtualRadio(RadioSetup setup) : setup_(std::move(setup)) {}
+VirtualRadio::VirtualRadio(RadioSetup setup) : setup_(std::move(setup)), bench_(setup_) {}
 
 std::vector<RadioEvent> VirtualRadio::Feed(std::uint8_t byte) {
     std::vector<RadioEvent> events;
@@ -28,7 +34,7 @@ std::vector<RadioEvent> VirtualRadio::Feed(std::uint8_t byte) {
 
 std::vector<RadioEvent> VirtualRadio::Idle(Duration quiet) {
     std::vector<RadioEvent> events;
-    if (programming_ && pending_ == Bytes{'P'} && quiet >= kVersionGap) {
+    if (programming_ && !testing_ && pending_ == Bytes{'P'} && quiet >= kVersionGap) {
         Complete(VersionReply(), true, false, events);
     } else if (!pending_.empty() && quiet >= kFrameTimeout) {
         Ignore(std::exchange(pending_, {}));
@@ -47,15 +53,16 @@ void VirtualRadio::Take(std::uint8_t byte, std::vector<RadioEvent>& events) {
     }
 }
 
-// Out of programming mode the radio listens for nothing but "PROGRAM".
+// Out of programming mode the radio listens for nothing but "PROGRAM" and "TUNING ".
 void VirtualRadio::TakeIdle(std::uint8_t byte, std::vector<RadioEvent>& events) {
-    if (Extends(pending_, byte, kProgram)) {
+    const std::string_view word = EntryWord(pending_.empty() ? byte : pending_.front());
+    if (!word.empty() && Extends(pending_, byte, word)) {
         pending_.push_back(byte);
-        if (pending_.size() == kProgram.size()) EnterProgramming(events);
+        if (pending_.size() == word.size()) Enter(word == kTuning, events);
         return;
     }
     Ignore(std::exchange(pending_, {}));
-    if (byte == 'P') {
+    if (!EntryWord(byte).empty()) {
         pending_.push_back(byte);
     } else if (byte == 'e') {
         pending_.push_back(byte);  // the abort that follows "E"; nothing to answer
@@ -74,19 +81,33 @@ void VirtualRadio::TakeCommand(std::uint8_t byte, std::vector<RadioEvent>& event
         case kAck:
             if (!ackDue_) break;
             pending_.push_back(byte);
-            Complete({kAck}, false, true, events);
+            Complete({ackAnswer_}, false, true, events);
             return;
+        case 'E':
+            pending_.push_back(byte);
+            Complete({}, false, false, events);
+            if (testing_) events.back().remarks = bench_.Leave();
+            programming_ = testing_ = false;
+            events.back().sessionEnded = true;
+            return;
+        default:
+            break;
+    }
+    if (testing_) {
+        if (!TestModeBench::Starts(byte)) {
+            Ignore({byte});
+            return;
+        }
+        pending_.push_back(byte);
+        if (TestModeBench::Complete(pending_)) Execute(events);
+        return;
+    }
+    switch (byte) {
         case 'P':
         case 'R':
         case 'W':
         case 'N':
             pending_.push_back(byte);
-            return;
-        case 'E':
-            pending_.push_back(byte);
-            Complete({}, false, false, events);
-            programming_ = false;
-            events.back().sessionEnded = true;
             return;
         default:
             break;
@@ -95,6 +116,11 @@ void VirtualRadio::TakeCommand(std::uint8_t byte, std::vector<RadioEvent>& event
 }
 
 void VirtualRadio::Continue(std::uint8_t byte, std::vector<RadioEvent>& events) {
+    if (testing_) {
+        pending_.push_back(byte);
+        if (TestModeBench::Complete(pending_)) Execute(events);
+        return;
+    }
     const std::uint8_t command = pending_.front();
     if (command == 'P' || command == 'N') {
         const std::string_view word = command == 'P' ? kProgram : kInfoRequest;
@@ -102,7 +128,7 @@ void VirtualRadio::Continue(std::uint8_t byte, std::vector<RadioEvent>& events) 
             pending_.push_back(byte);
             if (pending_.size() < word.size()) return;
             if (command == 'P') {
-                EnterProgramming(events);
+                Enter(false, events);
             } else {
                 Complete(InfoReply(), true, false, events);
             }
@@ -139,6 +165,14 @@ void VirtualRadio::Complete(Bytes reply, bool ackDue, bool replyIsAck,
     event.replyIsAck = replyIsAck;
     events.push_back(std::move(event));
     ackDue_ = ackDue;
+    ackAnswer_ = kAck;
+}
+
+void VirtualRadio::Execute(std::vector<RadioEvent>& events) {
+    BenchAnswer answer = bench_.Execute(pending_);
+    Complete(std::move(answer.reply), answer.ackDue, answer.replyIsAck, events);
+    ackAnswer_ = answer.ackAnswer;
+    events.back().remarks = std::move(answer.remarks);
 }
 
 void VirtualRadio::Ignore(Bytes bytes) {
@@ -155,8 +189,9 @@ void VirtualRadio::FlushIgnored(std::vector<RadioEvent>& events) {
 
 // Also taken while already in programming mode: the program sends "PROGRAM" again when our first
 // ACK went astray, and a new session may start after one that never sent "E".
-void VirtualRadio::EnterProgramming(std::vector<RadioEvent>& events) {
+void VirtualRadio::Enter(bool testMode, std::vector<RadioEvent>& events) {
     programming_ = true;
+    testing_ = testMode;
     Complete({kAck}, false, true, events);
 }
 
@@ -172,8 +207,8 @@ Bytes VirtualRadio::VersionReply() const {
 }
 
 Bytes VirtualRadio::InfoReply() const {
-    Bytes reply{'N'};
-    reply.insert(reply.end(), setup_.info.begin(), setup_.info.end());
+    Bytes reply(setup_.info.begin(), setup_.info.end());
+    reply.insert(reply.begin(), 'N');
     const Bytes identity = IdentityReply();
     reply.insert(reply.end(), identity.begin(), identity.end());
     return reply;

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "RadioSetup.h"
+#include "TestModeBench.h"
 
 namespace sim {
 
@@ -17,6 +19,7 @@ struct RadioEvent {
     Bytes reply;              // empty when the radio says nothing
     bool replyIsAck = false;  // the answer is an acknowledgement
     bool sessionEnded = false;
+    std::vector<std::string> remarks;  // what changed on the test bench
 };
 
 // The radio's side of the programming conversation, fed byte by byte. No I/O and no clock of its
@@ -35,6 +38,7 @@ public:
 
     const RadioSetup& Setup() const { return setup_; }
     bool InProgrammingMode() const { return programming_; }
+    bool InTestMode() const { return testing_; }
 
     // A lone "P" is a version request unless more of "PROGRAM" follows at once.
     static constexpr Duration kVersionGap = std::chrono::milliseconds(3);
@@ -49,7 +53,8 @@ private:
     void Complete(Bytes reply, bool ackDue, bool replyIsAck, std::vector<RadioEvent>& events);
     void Ignore(Bytes bytes);
     void FlushIgnored(std::vector<RadioEvent>& events);
-    void EnterProgramming(std::vector<RadioEvent>& events);
+    void Enter(bool testMode, std::vector<RadioEvent>& events);
+    void Execute(std::vector<RadioEvent>& events);
 
     Bytes IdentityReply() const;
     Bytes VersionReply() const;
@@ -58,10 +63,13 @@ private:
     void Store(unsigned address, const std::uint8_t* data, unsigned length);
 
     RadioSetup setup_;
-    bool programming_ = false;
-    bool ackDue_ = false;  // the last reply carried data, so the program's ACK gets an ACK back
-    Bytes pending_;        // a command begun but not finished
-    Bytes ignored_;        // bytes that made no sense, reported as one event
+    bool programming_ = false;  // in programming or in test mode
+    bool testing_ = false;      // in test mode
+    TestModeBench bench_;
+    bool ackDue_ = false;  // the last reply carried data, so the program's ACK gets an answer
+    std::uint8_t ackAnswer_ = 0x06;
+    Bytes pending_;  // a command begun but not finished
+    Bytes ignored_;  // bytes that made no sense, reported as one event
 };
 
 }  // namespace sim

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "FaultPlan.h"
 #include "FrameLog.h"
@@ -27,6 +30,7 @@ struct Options {
     std::string flags = "0x40";
     unsigned memory = 2048;
     std::string load;
+    std::string alignment;
     std::optional<std::string> password;
     std::optional<std::string> info;
     bool incompatible = false;
@@ -37,6 +41,9 @@ struct Options {
     std::string link;
     std::vector<std::string> faults;
 };
+
+// Default alignment values: distinct, well inside 0..255.
+constexpr std::size_t kDefaultAlignmentBase = 40;
 
 std::optional<std::uint8_t> ParseByte(const std::string& text) {
     try {
@@ -56,6 +63,27 @@ std::string CheckModel(const std::string& text) {
     const bool printable =
         std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
     return text.size() == 5 && printable ? std::string{} : "expected five characters such as RB180";
+}
+
+// Alignment values from a text file: 62 numbers (decimal or 0x hex), separated by blanks,
+// commas or line ends. Returns an error text, empty on success.
+std::string LoadAlignment(const std::string& path, sim::AlignmentValues& values) {
+    std::ifstream in(path);
+    if (!in) return fmt::format("cannot read {}", path);
+    std::string all{std::istreambuf_iterator<char>(in), {}};
+    std::replace(all.begin(), all.end(), ',', ' ');
+    std::istringstream words(all);
+    std::string word;
+    std::size_t count = 0;
+    while (words >> word) {
+        const auto value = ParseByte(word);
+        if (!value || count == values.size())
+            return fmt::format("{}: expected {} values from 0 to 255", path, values.size());
+        values[count++] = *value;
+    }
+    if (count != values.size())
+        return fmt::format("{}: expected {} values, found {}", path, values.size(), count);
+    return {};
 }
 
 // Builds the radio from the options; returns an error text, empty on success.
@@ -87,6 +115,9 @@ std::string BuildSetup(const Options& options, const CLI::App& app, sim::RadioSe
         std::copy(options.info->begin(), options.info->end(), setup.info.begin());
     }
     setup.incompatible = options.incompatible;
+    for (std::size_t i = 0; i < setup.alignment.size(); ++i)
+        setup.alignment[i] = static_cast<std::uint8_t>(kDefaultAlignmentBase + 3 * i);
+    if (!options.alignment.empty()) return LoadAlignment(options.alignment, setup.alignment);
     return {};
 }
 
@@ -95,8 +126,11 @@ std::string BuildSetup(const Options& options, const CLI::App& app, sim::RadioSe
 int main(int argc, char** argv) {
     CLI::App app{
         "tarnwick-sim: a virtual RA100/RA180/RB100/RB180 radio on a pseudo-terminal.\n"
-        "Prints the pseudo-terminal's path as its first line and serves programming sessions\n"
-        "(\"PROGRAM\" ... \"E\") until SIGTERM or SIGINT."};
+        "Prints the pseudo-terminal's path as its first line and serves programming and test-mode\n"
+        "sessions (\"PROGRAM\" or \"TUNING \" ... \"E\") until SIGTERM or SIGINT. In test mode "
+        "the\n"
+        "log notes the test channel, pattern, bandwidth, transmitter, volume and every alignment\n"
+        "value as set and as stored."};
     Options options;
     app.add_option("--model", options.model, "Model code of the identity, five characters")
         ->check(CheckModel)
@@ -116,6 +150,10 @@ int main(int argc, char** argv) {
                                 "Initial memory from a data file; --model, --band and --flags then "
                                 "override its identity only when given")
                      ->check(CLI::ExistingFile);
+    app.add_option("--alignment", options.alignment,
+                   "The 62 alignment values of test mode from a text file (numbers separated by "
+                   "blanks, commas or line ends); without it position i holds 40 + 3i")
+        ->check(CLI::ExistingFile);
     app.add_option("--password", options.password,
                    "Data password stored at 0x0D0 (up to 10 characters)")
         ->check(CLI::Validator(

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "SimHarness.h"
 #include "core/model/DataFile.h"
+#include "core/model/Frequency.h"
 
 namespace e2e {
 namespace {
@@ -174,6 +176,31 @@ TEST_F(CliRadioTest, InfoShowsTheModel) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("XR-B100"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ABC-123 XYZ"), std::string::npos) << r.out;
+}
+
+// The record holds the radio's own values by item and position, and its filled test channels.
+TEST_F(CliRadioTest, AlignmentRecordHoldsTheRadioValues) {
+    ConfigImage memory = Pattern("RB180", 0x21);
+    memory.Fill(0x280, 0x300, 0xFF);
+    tarnwick::EncodeFrequency(14905000, &memory.Raw()[0x280 + 8 * 2]);  // channel 3, receive only
+    StartSim({"--log", dir.Path("log.txt")}, memory);
+    const auto r = Cli({"alignment", "-o", dir.Path("record.json")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto record = nlohmann::json::parse(FileText(dir.Path("record.json")));
+    EXPECT_EQ(record["identity"]["model"], "RB180");
+    EXPECT_EQ(record["identity"]["band_byte"], 0x21);
+    ASSERT_EQ(record["values"].size(), 62u);
+    for (int p = 0; p < 62; ++p) EXPECT_EQ(record["values"][p], 40 + 3 * p) << p;
+    const auto& high = record["items"][1];
+    EXPECT_EQ(high["code"], "0x12");
+    EXPECT_EQ(high["wide"][5]["position"], 15);
+    EXPECT_EQ(high["wide"][5]["value"], 40 + 3 * 15);
+    EXPECT_EQ(record["items"][10]["narrow"]["value"], 40 + 3 * 4);
+    EXPECT_EQ(record["test_channels"],
+              nlohmann::json::parse(R"([{"channel": 3, "rx": "149.05000", "tx": null}])"));
+    EXPECT_EQ(record["taken"].get<std::string>().size(), 20u);
+    // Test mode was left: the radio's last frame is the "E".
+    EXPECT_EQ(ReadFrameLog(dir.Path("log.txt")).back(), "< 45");
 }
 
 }  // namespace

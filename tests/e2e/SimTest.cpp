@@ -6,8 +6,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -307,6 +309,71 @@ TEST(SimTest, RunProgramReportsStatusAndOutput) {
     const auto bad = RunProgram(ProgramPath("tarnwick-sim"), {"--fault", "bogus"});
     EXPECT_NE(bad.status, 0);
     EXPECT_NE(bad.err.find("bogus"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+std::string FileContent(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Test mode: the radio answers every command, moves an item's values with its first one, keeps
+// what "end adjusting" names, and forgets the rest when test mode ends.
+TEST(SimTest, TestModeKeepsOnlyEndedAdjustments) {
+    ScratchDir dir;
+    Bytes values(62);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::uint8_t>(4 * i);
+    values[15] = 250;
+    {
+        std::ofstream file(dir.Path("align.txt"));
+        for (const auto v : values) file << static_cast<int>(v) << (v % 3 ? ' ' : '\n');
+    }
+    SimProcess sim({"--alignment", dir.Path("align.txt"), "--log", dir.Path("log.txt")});
+    ASSERT_TRUE(sim.Started());
+    const Bytes identity = Concat(Text("RB1801"), {0x40, 0xFF});
+    const Bytes empty(8, 0xFF);
+    Bytes moved = values;  // item 0x12 (positions 10..15) raised by 5 from its first value
+    for (std::size_t p = 10; p <= 15; ++p)
+        moved[p] = static_cast<std::uint8_t>(std::min(255, moved[p] + 5));
+    Bytes narrowSet = moved;
+    narrowSet[32] = 7;
+    RunSteps(sim.PtyPath(), {{Text("TUNING "), kAck},
+                             {kStx, identity},
+                             {kAck, kAck},
+                             {{0x05}, values},
+                             {kAck, kAck},
+                             {{0x10, 0x02}, empty},
+                             {kAck, {0x15}},
+                             {{0x11, 0x09}, kAck},
+                             {{'G'}, kAck},
+                             {{0x08, 0x0D}, kAck},
+                             {{0x7D, 0x0A}, kAck},
+                             {{0x08, 0x0E}, kAck},
+                             {{0x12, 0x0D}, kAck},
+                             {{0x12, 0x20, 45}, kAck},
+                             {{0x12, 0x0E}, kAck},
+                             {{0x18, 0x0D}, kAck},
+                             {{0x18, 0x20, 7}, kAck},
+                             {{0x05}, narrowSet},
+                             {kAck, kAck},
+                             {{'E'}, {}},
+                             {Text("TUNING "), kAck},
+                             {{0x05}, moved},
+                             {kAck, kAck},
+                             {{'E'}, {}}});
+    sim.Stop();
+    const std::string log = FileContent(dir.Path("log.txt"));
+    for (const char* remark :
+         {"# test channel 2", "# signalling pattern 9", "# bandwidth narrow", "# transmitter on",
+          "# volume 1", "# transmitter off", "# alignment 10 set 45 stored 40",
+          "# alignment 15 set 255 stored 250", "# alignment 15 set 255 stored 255",
+          "# alignment 32 set 7 stored 128"})
+        EXPECT_NE(log.find(remark), std::string::npos) << remark;
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ void CRadioTransfer::SendAckAndRead() {
 void CRadioTransfer::CommError() {
     status_.commCancelled = false;
     ProgressEnd();
+    WaitEnd();
     const Answer a =
         ui_.Ask({txt::CommError, 0, txt::ErrorCaption, Icon::Error, Buttons::RetryCancel});
     if (a == Answer::Retry) {
@@ -239,6 +240,17 @@ void CRadioTransfer::CheckWriteIdentity(const ConfigImage& image) {
 void CRadioTransfer::ProgressBegin(int captionId, int maximum) {
     ui_.ProgressBegin(captionId, maximum);
     progressShown_ = true;
+}
+
+void CRadioTransfer::WaitBegin() {
+    ui_.WaitBegin(txt::TestModeCaption, txt::TestModeWait);
+    waitShown_ = true;
+}
+
+void CRadioTransfer::WaitEnd() {
+    if (!waitShown_) return;
+    waitShown_ = false;
+    ui_.WaitEnd();
 }
 
 void CRadioTransfer::ProgressEnd() {

@@ -36,6 +36,7 @@ struct LinkTiming {
     int openPauseMs = 200;     // after opening the port, before the first command
     int endPauseMs = 250;      // before closing after a read, before the last "E" of a short write
     int replyTimeoutMs = 300;  // a reply must be complete within this
+    int retryPauseMs = 1000;   // after the two "E" that clear a test mode left hanging
 };
 
 // Answer to the information request: the 16 bytes of the radio's information text and
@@ -54,11 +55,15 @@ public:
     LinkStatus& Status() { return status_; }
     const LinkStatus& Status() const { return status_; }
     LinkUi& Ui() { return ui_; }
+    LinkPort& Port() { return port_; }
+    const LinkTiming& Timing() const { return timing_; }
     // With service mode on, radios without the capability bit may be read.
     void SetServiceMode(bool on) { serviceMode_ = on; }
 
     // Building blocks, shared with the other radio operations.
     void OpenLink();
+    // Opens the link and pauses before the first command; false when the port failed.
+    bool OpenAndSettle();
     void Pause(int ms);
     void WaitForBytes(std::size_t count);
     void ReadAck();
@@ -73,6 +78,17 @@ public:
     // The identity exchange after programming mode was entered. On a write, `image` is
     // the image about to be written (its identity is checked against the radio's).
     void ReadIdentity(const ConfigImage* image = nullptr);
+    // The identity reply of the last exchange.
+    const std::array<std::uint8_t, 8>& Identity() const { return identity_; }
+    // Waits for a reply of exactly `size` bytes (first byte `type` when given) and reads it;
+    // otherwise the communication-error dialog runs and false is returned.
+    bool ReceiveFrame(std::uint8_t* frame, std::size_t size,
+                      std::optional<std::uint8_t> type = std::nullopt);
+    // Acknowledges a reply just taken and reads the radio's acknowledgement.
+    void SendAckAndRead();
+    // The test-mode wait window; a communication error takes it down as well.
+    void WaitBegin();
+    void WaitEnd();
 
     // Read: true when the whole memory arrived; ReadData() then holds it
     // (0x400..0x7FF stay 0xFF on a 1024-byte radio).
@@ -90,16 +106,12 @@ public:
 
 private:
     bool StartProgramming();
-    bool OpenAndSettle();
-    bool ReceiveFrame(std::uint8_t* frame, std::size_t size,
-                      std::optional<std::uint8_t> type = std::nullopt);
     void QueryVersion();
     void CheckWriteIdentity(const ConfigImage& image);
     void Refuse();
     void ProgressBegin(int captionId, int maximum);
     void ProgressEnd();
     bool ReadReply(std::uint8_t* bytes, std::size_t count);
-    void SendAckAndRead();
     void SendReadRequest(std::uint8_t high, std::uint8_t low, std::uint8_t length);
 
     LinkPort& port_;
@@ -108,6 +120,7 @@ private:
     LinkStatus status_;
     bool serviceMode_ = false;
     bool progressShown_ = false;
+    bool waitShown_ = false;
     std::array<std::uint8_t, 8> identity_{};
     ConfigImage::Bytes readData_{};
     std::string password_;

@@ -33,6 +33,9 @@ public:
     virtual void ProgressBegin(int captionId, int maximum) = 0;
     virtual void ProgressSet(int position) = 0;
     virtual void ProgressEnd() = 0;
+    // A modeless window saying that the program waits for the radio.
+    virtual void WaitBegin(int /*captionId*/, int /*textId*/) {}
+    virtual void WaitEnd() {}
     // Called while waiting for the radio, so windows can stay painted.
     virtual void Idle() {}
 };

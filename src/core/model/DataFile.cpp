@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+
 namespace tarnwick {
 
 namespace {

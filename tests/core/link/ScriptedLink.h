@@ -111,7 +111,7 @@ public:
     int progressMax = 0;
 };
 
-constexpr LinkTiming kFast{0, 0, 5};
+constexpr LinkTiming kFast{0, 0, 5, 0};
 
 // Script pieces: what the program sends and what a well-behaved radio answers.
 inline const Bytes kAck{wire::Ack};
