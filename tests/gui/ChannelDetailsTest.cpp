@@ -14,26 +14,15 @@ namespace {
 
 // Opens the details of `row` by its ">>" button (or F10) and lets `work` drive them.
 bool Details(GuiHarness& h, int row, bool byKey, const std::function<void(CChannelDlg&)>& work) {
-    bool ran = false;
-    MessageService::SetDialogRunner([&](QDialog& d) {
-        auto& dialog = dynamic_cast<CChannelDlg&>(d);
-        d.show();
-        QApplication::processEvents();
-        work(dialog);
-        ran = true;
-        return d.result();
-    });
-    if (byKey) {
-        QApplication::setActiveWindow(&h.Frame());
-        h.View().FocusCell({row, Column::Rx});
-        QApplication::processEvents();
-        QTest::keyClick(h.Focus(), Qt::Key_F10);
-    } else {
-        h.View().DetailButton(row)->click();
-    }
-    QApplication::processEvents();
-    MessageService::SetDialogRunner({});
-    return ran;
+    return h.RunDialogOn<CChannelDlg>(
+        [&] {
+            if (!byKey) return h.View().DetailButton(row)->click();
+            QApplication::setActiveWindow(&h.Frame());
+            h.View().FocusCell({row, Column::Rx});
+            QApplication::processEvents();
+            QTest::keyClick(h.Focus(), Qt::Key_F10);
+        },
+        work);
 }
 
 TEST(ChannelDetailsGui, FieldsWriteTheRecordAndCancelRestores) {

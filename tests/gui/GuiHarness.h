@@ -96,8 +96,10 @@ public:
             auto* dialog = dynamic_cast<D*>(&d);
             if (!dialog) return d.exec();
             d.show();
+            QApplication::setActiveWindow(&d);
             QApplication::processEvents();
             work(*dialog);
+            QApplication::processEvents();
             ran = true;
             return d.result();
         });

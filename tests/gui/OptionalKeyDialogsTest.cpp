@@ -21,22 +21,8 @@ protected:
     }
 
     // Runs the command with `work` driving its dialog once it shows.
-    void RunCommand(int id, std::function<void(QDialog&)> work) {
-        int runs = 0;
-        MessageService::SetDialogRunner([&](QDialog& d) {
-            ++runs;
-            d.show();
-            QApplication::setActiveWindow(&d);
-            QApplication::processEvents();
-            work(d);
-            QApplication::processEvents();
-            return d.result();
-        });
-        QAction* action = h_.Frame().findChild<QAction*>(QString::number(id));
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        EXPECT_EQ(runs, 1);
+    void RunCommand(int id, const std::function<void(QDialog&)>& work) {
+        ASSERT_TRUE(h_.RunDialog<QDialog>(id, work));
     }
 
     template <class W>

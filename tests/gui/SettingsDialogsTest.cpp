@@ -30,20 +30,8 @@ protected:
 
     // Runs the command; `work` drives the dialog as a person would and closes it.
     template <typename Dialog>
-    void Run(int command, std::function<void(Dialog&)> work) {
-        int runs = 0;
-        MessageService::SetDialogRunner([&](QDialog& d) {
-            ++runs;
-            d.show();
-            QApplication::setActiveWindow(&d);
-            QApplication::processEvents();
-            work(static_cast<Dialog&>(d));
-            return d.result();
-        });
-        QAction* action = h_.Frame().Action(command);
-        EXPECT_TRUE(action->isEnabled());
-        action->trigger();
-        EXPECT_EQ(runs, 1);
+    void Run(int command, const std::function<void(Dialog&)>& work) {
+        ASSERT_TRUE(h_.RunDialog<Dialog>(command, work));
     }
 
     static void TypeInto(QWidget* field, const QString& keys, Qt::Key finish = Qt::Key_Tab) {
