@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -156,6 +157,9 @@ void CChannelDlg::Refresh() {
     if (!tx_->hasFocus()) tx_->setText(Qs(FormatTxFrequency(rec)));
     decode_->ShowText(used ? Qs(FormatTone(rec, ToneSlot::Decode)) : QString());
     encode_->ShowText(used && rec.TxSet() ? Qs(FormatTone(rec, ToneSlot::Encode)) : QString());
+    // Only the field being edited shows its text selected.
+    for (ToneEditor* tone : {decode_, encode_})
+        if (!tone->hasFocus()) tone->lineEdit()->deselect();
 
     const std::vector<int> unmute = SignallingUnmuteEntries(rec);
     FillList(unmute_, unmute, DtmfOn(rec) && SignallingUnmute(rec) != 0 ? 1 : 0);
