@@ -35,6 +35,7 @@ constexpr int kCloseQuestion = 3003021;
 constexpr int kCloseCaption = 1001047;
 constexpr int kClockMs = 10000;
 constexpr int kAlignmentText = 3019123;
+constexpr int kFunctionPortNotYet = 3019159;
 
 enum MenuPos { File, ModelMenu, Edit, Program, Tools, Setup, Help };
 
@@ -187,6 +188,10 @@ void CMainFrame::SetMenuTexts() {
     }
     actions_.at(cmd::ServiceSettings)->setVisible(State().serviceMode);
     actions_.at(cmd::MemoryMap)->setVisible(!State().restrictedVariant);
+    // Greyed until its dialog exists; the status bar says why.
+    QAction* functionPort = actions_.at(cmd::FunctionPort);
+    if (!functionPort->property("handled").toBool())
+        functionPort->setStatusTip(Tr(kFunctionPortNotYet));
     UpdateMenus();
 }
 

@@ -104,4 +104,32 @@ TEST_F(CliSettings, EveryListedSettingReadsAndTakesItsOwnValue) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+
+// A channel and the radio's own Telvar identity by name, with the dialogs' rules.
+TEST_F(CliSettings, ChannelAndTelvarByName) {
+    auto r = Cli({"set", file, "channel.2.rx=450.125", "channel.2.decode=D23", "channel.2.dtmf=on",
+                  "channel.2.busy_lockout=dtmf", "telvar.fleet=50", "telvar.tx_delay=7000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("telvar.fleet: stored as 100"), std::string::npos) << r.err;
+    r = Cli({"get", file, "channel.2", "telvar", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["channel.2.decode"]["value"], "D230N");
+    EXPECT_EQ(j["channel.2.busy_lockout"]["value"], "dtmf");
+    EXPECT_EQ(j["telvar.id"]["value"], "1000");
+    EXPECT_EQ(j["telvar.tx_delay"]["value"], "400");
+    EXPECT_FALSE(j["channel.2.scrambler_code"]["available"]);  // no scrambler on the port
+
+    // A lockout the list does not offer, a channel the form greys, a frequency the field
+    // would not take: refused, nothing written.
+    const std::string before = Bytes(file);
+    for (const char* a : {"channel.3.busy_lockout=carrier", "channel.2.busy_lockout=qt_dqt_dtmf",
+                          "channel.6.rx=450.125", "channel.2.rx=4.5e2", "channel.2.encode=7a"}) {
+        EXPECT_EQ(Cli({"set", file, a}).status, 4) << a;
+        EXPECT_EQ(Bytes(file), before) << a;
+    }
+    r = Cli({"show", file, "--json"});
+    EXPECT_EQ(nlohmann::json::parse(r.out)["channels"][1]["details"]["dtmf"], "on");
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ TEST(TelvarGui, FieldsCommitAsTheyAreLeftAndCancelRestores) {
     h.UseIdentity("RB180", 0x31, 11);
     EXPECT_TRUE(h.Frame().Action(cmd::Telvar)->isEnabled());
     EXPECT_FALSE(h.Frame().Action(cmd::FunctionPort)->isEnabled());  // no dialog yet
+    EXPECT_EQ(h.Frame().Action(cmd::FunctionPort)->statusTip(), Tr(3019159));
     const ConfigImage before = h.Image();
 
     auto edit = [&](CTelvarDlg& d) {

@@ -25,7 +25,7 @@ TEST(TextIdsTest, SectionsHoldTheirCountsAndItemRanges) {
         {3014, {1, 1, 1}},    {3015, {20, 1, 41}}, {3016, {4, 1, 7}},   {3017, {48, 1, 95}},
         {3018, {11, 1, 23}},  {3019, {79, 1, 157}}};
     const auto& ids = BuiltInTextIds();
-    ASSERT_EQ(ids.size(), 492u);
+    ASSERT_EQ(ids.size(), 493u);
     ASSERT_EQ(std::set<std::int32_t>(ids.begin(), ids.end()).size(), ids.size()) << "duplicate";
 
     std::map<int, SectionSpan> actual;
