@@ -203,6 +203,7 @@ void CMR5190View::OnActivated() {
     if (image.TrunkingBoardFitted() || State().smarTrunkInUse) {
         image[off::DeviceType] = kDeviceTrunkingBoard;
         Reload();
+        if (State().trunkGroupCountChanged) current_ = FocusAfterTrunkGroupChange(image, current_);
     }
     RestoreFocus();
 }

@@ -306,4 +306,11 @@ void CopyGroup(ConfigImage& image, int sourceGroup) {
     for (int i = 0; i < kGroupRows; ++i) CopyRecord(image, from + i, to + i);
 }
 
+Cell FocusAfterTrunkGroupChange(const ConfigImage& image, Cell remembered) {
+    if (remembered.row > kGroupRows && Group2LayoutFor(image) != Group2Layout::Enabled)
+        return {1, Column::Rx};
+    if (!image.Channel(remembered.row).RxSet()) return {remembered.row, Column::Rx};
+    return remembered;
+}
+
 }  // namespace tarnwick

@@ -119,6 +119,11 @@ void CopyRecord(ConfigImage& image, int from, int to);
 // The channel commands take a row 1..8 that is not a trunking row.
 bool ChannelCommandAllowed(const ConfigImage& image, int row);
 
+// Where the remembered focus goes when the form comes back after the trunking group count
+// changed: the receive cell of its row when that channel is now empty, row 1's receive
+// cell when its row is in a second group no longer in use; otherwise it stays.
+Cell FocusAfterTrunkGroupChange(const ConfigImage& image, Cell remembered);
+
 // Channel commands; false when nothing was done.
 bool DeleteChannel(ConfigImage& image, int row);
 bool InsertChannel(ConfigImage& image, int row);

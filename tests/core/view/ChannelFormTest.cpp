@@ -38,6 +38,19 @@ TEST(ChannelForm, SecondGroupLayout) {
     }
 }
 
+TEST(ChannelForm, FocusAfterTheTrunkGroupCountChanged) {
+    ConfigImage img = Image("RB180", 0x31);
+    img[off::KeyFunction1] = 11;
+    SetRx(img, 2, 45012500);
+    SetRx(img, 6, 45012500);
+    const Cell tx2{2, Column::Tx}, tx6{6, Column::Tx}, tx3{3, Column::Tx};
+    EXPECT_EQ(FocusAfterTrunkGroupChange(img, tx2), tx2);
+    EXPECT_EQ(FocusAfterTrunkGroupChange(img, tx6), tx6);
+    EXPECT_EQ(FocusAfterTrunkGroupChange(img, tx3), (Cell{3, Column::Rx}));
+    img[off::KeyFunction1] = 6;  // the second group is no longer in use
+    EXPECT_EQ(FocusAfterTrunkGroupChange(img, tx6), (Cell{1, Column::Rx}));
+}
+
 TEST(ChannelForm, TrunkingRowsNeedBoardAndCapability) {
     ConfigImage img = Image("RB100", 0x31);
     img[off::DeviceType] = 3;
