@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "core/link/CCommPort.h"
@@ -41,16 +42,16 @@ private:
     LinkPort& inner_;
 };
 
-void Report(const char* what, double seconds, std::size_t bytes, double pausesMs) {
+void Report(const std::string& what, double seconds, std::size_t bytes, double pausesMs) {
     const double limit = bytes * 11.0 / 9600.0 + pausesMs / 1000.0;
-    fmt::print("{:<6} {:>5} bytes  elapsed {:.3f} s  wire limit {:.3f} s  ratio {:.3f}\n", what,
+    fmt::print("{:<28} {:>5} bytes  elapsed {:.3f} s  wire limit {:.3f} s  ratio {:.3f}\n", what,
                bytes, seconds, limit, seconds / limit);
 }
 
-}  // namespace
-
-int main() {
-    const bench::Sim sim({"--memory", "2048"});
+// One read and one write of the whole memory; returns 0 when both succeeded.
+int Measure(const std::string& setting, std::vector<std::string> simArgs) {
+    simArgs.insert(simArgs.end(), {"--memory", "2048"});
+    const bench::Sim sim(simArgs);
     if (sim.pty.empty()) {
         std::fprintf(stderr, "tarnwick-sim did not start\n");
         return 1;
@@ -69,7 +70,7 @@ int main() {
     const bool readOk = link.ReadTransfer();
     const double readSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (readOk && link.Status().largeMemory)
-        Report("read", readSeconds, port.bytes, timing.openPauseMs + timing.endPauseMs);
+        Report("read" + setting, readSeconds, port.bytes, timing.openPauseMs + timing.endPauseMs);
     else
         status = 1, std::fprintf(stderr, "read failed\n");
 
@@ -80,10 +81,20 @@ int main() {
     const bool writeOk = link.WriteTransfer(image);
     const double writeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (writeOk)
-        Report("write", writeSeconds, port.bytes, timing.openPauseMs);
+        Report("write" + setting, writeSeconds, port.bytes, timing.openPauseMs);
     else
         status = 1, std::fprintf(stderr, "write failed\n");
     if (ui.errors) fmt::print("communication errors: {}\n", ui.errors);
+    return status;
+}
 
+}  // namespace
+
+int main() {
+    // Without an adapter, then behind a USB adapter's latency timer at its default and at the
+    // low-latency setting.
+    int status = Measure("", {});
+    status |= Measure(" (latency timer 16 ms)", {"--latency-timer", "16"});
+    status |= Measure(" (latency timer 1 ms)", {"--latency-timer", "1"});
     return status;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
@@ -17,6 +18,7 @@
 #include "core/link/LinkTexts.h"
 #include "core/link/PortChoice.h"
 #include "core/link/RadioInfoView.h"
+#include "core/link/SerialDeviceInfo.h"
 #include "core/model/DataFile.h"
 #include "core/text/LanguageTable.h"
 #include "core/text/TerminalText.h"
@@ -135,9 +137,27 @@ int ExitFor(link::CommandResult r) {
 }  // namespace
 
 void AddRadioCommands(CLI::App& app, int& status) {
-    auto* ports = app.add_subcommand("ports", "List the serial devices of this machine");
+    static std::vector<std::string> portsDevices;
+    static std::string portsSysfs = "/sys";
+    auto* ports = app.add_subcommand(
+        "ports", "List the serial devices of this machine with driver, USB strings and latency timer");
+    ports->add_option("devices", portsDevices, "describe these devices instead");
+    ports->add_option("--sysfs", portsSysfs, "where the system describes its devices")
+        ->group("");
     ports->callback([&status] {
-        for (const auto& d : link::ListSerialDevices()) PrintOut(EscapeForTerminal(d) + "\n");
+        if (!LoadTexts()) {
+            status = kExitLanguage;
+            return;
+        }
+        const auto devices = portsDevices.empty() ? link::ListSerialDevices() : portsDevices;
+        for (const auto& d : devices) {
+            std::string line = d;
+            for (const auto& part :
+                 link::DescribeForUser(link::DescribeSerialDevice(d, portsSysfs),
+                                       T(link::txt::PortDriverLabel), T(link::txt::PortLatencyLabel)))
+                line += "  " + part;
+            PrintOut(EscapeForTerminal(line) + "\n");
+        }
         status = kExitOk;
     });
 

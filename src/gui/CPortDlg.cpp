@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "core/link/PortChoice.h"
+#include "core/link/SerialDeviceInfo.h"
 #include "core/text/TextIds.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -19,6 +21,16 @@ namespace tarnwick {
 namespace {
 constexpr int kFirstButtonId = 1000;
 constexpr int kColumns = 4;
+
+// Driver, USB strings and latency timer, so a user can see why a cable is slow.
+QString DeviceToolTip(const std::string& device) {
+    QStringList lines;
+    for (const auto& part :
+         link::DescribeForUser(link::DescribeSerialDevice(device), Tr(link::txt::PortDriverLabel).toStdString(),
+                               Tr(link::txt::PortLatencyLabel).toStdString()))
+        lines << Qs(part);
+    return lines.join('\n');
+}
 }  // namespace
 
 CPortDlg::CPortDlg(link::CCommPort& port, QWidget* parent)
@@ -36,6 +48,8 @@ CPortDlg::CPortDlg(link::CCommPort& port, QWidget* parent)
         auto* b = new QRadioButton(Tr(link::txt::PortButton(n)), group);
         b->setObjectName(QString::number(kFirstButtonId + n - 1));
         b->setEnabled(probe.available[n - 1]);
+        if (probe.available[n - 1])
+            b->setToolTip(DeviceToolTip(link::CCommPort::NumberedDeviceName(n)));
         b->setChecked(probe.checked == n);
         buttons_->addButton(b, n);
         grid->addWidget(b, (n - 1) / kColumns, (n - 1) % kColumns);
@@ -65,7 +79,10 @@ void CPortDlg::AddPathChoice(QWidget* group) {
     path_->setObjectName("devicePath");
     path_->setEditable(true);
     path_->setInsertPolicy(QComboBox::NoInsert);
-    for (const std::string& d : link::ListSerialDevices()) path_->addItem(Qs(d));
+    for (const std::string& d : link::ListSerialDevices()) {
+        path_->addItem(Qs(d));
+        path_->setItemData(path_->count() - 1, DeviceToolTip(d), Qt::ToolTipRole);
+    }
     path_->setEditText(Qs(port_.DevicePath()));
     pathButton_->setChecked(!port_.DevicePath().empty());
     const auto choosePath = [this] { pathButton_->setChecked(true); };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -79,11 +80,17 @@ PtyLine::ReadResult PtyLine::Read(Bytes& bytes, Clock::duration timeout,
                                   const sigset_t& unblockedMask) {
     bytes.clear();
     if (master_ < 0) return ReadResult::Quiet;
+    ReleaseDue();
+    // Wake up when held bytes are due, so the timer is kept while the program is silent.
+    if (!held_.empty()) timeout = std::min(timeout, heldSince_ + latencyTimer_ - Clock::now());
     pollfd fd{master_, POLLIN, 0};
-    const timespec wait = ToTimespec(timeout);
+    const timespec wait = ToTimespec(std::max(timeout, Clock::duration::zero()));
     const int ready = ppoll(&fd, 1, &wait, &unblockedMask);
     if (ready < 0) return errno == EINTR ? ReadResult::Interrupted : ReadResult::Quiet;
-    if (ready == 0) return ReadResult::Quiet;
+    if (ready == 0) {
+        ReleaseDue();
+        return ReadResult::Quiet;
+    }
     std::uint8_t buffer[512];
     const ssize_t count = read(master_, buffer, sizeof buffer);
     if (count <= 0) {
@@ -96,12 +103,32 @@ PtyLine::ReadResult PtyLine::Read(Bytes& bytes, Clock::duration timeout,
 }
 
 bool PtyLine::Send(const Bytes& bytes) {
-    if (byteTime_ == Clock::duration::zero()) return WriteAll(bytes.data(), bytes.size());
+    if (byteTime_ == Clock::duration::zero() && latencyTimer_ == Clock::duration::zero())
+        return WriteAll(bytes.data(), bytes.size());
     for (const auto byte : bytes) {
         Pace();
-        if (!WriteAll(&byte, 1)) return false;
+        if (!Deliver(byte)) return false;
     }
     return true;
+}
+
+bool PtyLine::Deliver(std::uint8_t byte) {
+    if (latencyTimer_ == Clock::duration::zero()) return WriteAll(&byte, 1);
+    if (!ReleaseDue()) return false;
+    if (held_.empty()) heldSince_ = Clock::now();
+    held_.push_back(byte);
+    return held_.size() < kAdapterBuffer || ReleaseHeld();
+}
+
+bool PtyLine::ReleaseDue() {
+    if (held_.empty() || Clock::now() < heldSince_ + latencyTimer_) return true;
+    return ReleaseHeld();
+}
+
+bool PtyLine::ReleaseHeld() {
+    const bool taken = WriteAll(held_.data(), held_.size());
+    held_.clear();
+    return taken;
 }
 
 bool PtyLine::WriteAll(const std::uint8_t* data, std::size_t size) {
@@ -121,6 +148,7 @@ bool PtyLine::WriteAll(const std::uint8_t* data, std::size_t size) {
 }
 
 void PtyLine::Hangup() {
+    held_.clear();
     if (slave_ >= 0) close(slave_);
     if (master_ >= 0) close(master_);
     slave_ = master_ = -1;

@@ -31,6 +31,11 @@ public:
     // Waits until the next byte has had its time on the wire (received or sent: the line is
     // half duplex).
     void Pace();
+    // Emulates a USB adapter's latency timer on the program's side: what we send is held until
+    // kAdapterBuffer bytes are pending or the timer has run since the first of them. Zero
+    // delivers at once.
+    void SetLatencyTimer(Clock::duration timer) { latencyTimer_ = timer; }
+    static constexpr std::size_t kAdapterBuffer = 62;
 
     enum class ReadResult { Data, Quiet, Interrupted };
     // Waits up to timeout for bytes (signals in unblockedMask may interrupt the wait).
@@ -42,6 +47,10 @@ public:
 
 private:
     bool WriteAll(const std::uint8_t* data, std::size_t size);
+    bool Deliver(std::uint8_t byte);
+    // Hands held bytes over once the timer has run; false when the line would not take them.
+    bool ReleaseDue();
+    bool ReleaseHeld();
 
     int master_ = -1;
     int slave_ = -1;
@@ -49,6 +58,9 @@ private:
     std::string link_;
     Clock::duration byteTime_{};
     Clock::time_point wireFree_{};
+    Clock::duration latencyTimer_{};
+    Bytes held_;
+    Clock::time_point heldSince_{};
 };
 
 }  // namespace sim

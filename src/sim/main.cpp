@@ -36,6 +36,7 @@ struct Options {
     bool incompatible = false;
     bool blank = false;
     unsigned baud = 0;
+    unsigned latencyTimerMs = 0;
     std::string log;
     std::string save;
     std::string link;
@@ -178,6 +179,10 @@ int main(int argc, char** argv) {
                    "Take the wire time of this rate at 8N2 (11 bits a byte) for every byte in both "
                    "directions; without it answer at full speed")
         ->check(CLI::PositiveNumber);
+    app.add_option("--latency-timer", options.latencyTimerMs,
+                   "Hold answers as a USB serial adapter does: until 62 bytes are pending or MS "
+                   "milliseconds have passed since the first of them; 0 hands them on at once")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--log", options.log,
                    "Frame log: '< hex' from the program, '> hex' answers, '# remarks'");
     app.add_option("--save", options.save,
@@ -232,6 +237,7 @@ int main(int argc, char** argv) {
         line.SetByteTime(std::chrono::duration_cast<sim::PtyLine::Clock::duration>(
             std::chrono::duration<double>(11.0 / options.baud)));
     }
+    line.SetLatencyTimer(std::chrono::milliseconds(options.latencyTimerMs));
     fmt::print("{}\n", line.Path());
     std::fflush(stdout);
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "../core/link/FakeSysfs.h"
 #include "SimHarness.h"
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
@@ -55,15 +56,29 @@ protected:
     std::unique_ptr<SimProcess> sim;
 };
 
+// Also behind a USB adapter that holds the answers on its latency timer.
 TEST_F(CliRadioTest, ReadSavesTheRadioMemory) {
     for (const char* memory : {"2048", "1024"}) {
-        StartSim({"--memory", memory});
-        const auto r = Cli({"read", "-o", dir.Path("out.dat"), "--yes"});
-        ASSERT_EQ(r.status, 0) << r.err;
-        ConfigImage expected = Pattern();
-        if (std::string(memory) == "1024") expected.Fill(0x400, 0x800, 0xFF);
-        EXPECT_EQ(ReadImage(dir.Path("out.dat")), expected) << memory;
+        for (const char* timer : {"0", "16"}) {
+            StartSim({"--memory", memory, "--latency-timer", timer});
+            const auto r = Cli({"read", "-o", dir.Path("out.dat"), "--yes"});
+            ASSERT_EQ(r.status, 0) << r.err;
+            ConfigImage expected = Pattern();
+            if (std::string(memory) == "1024") expected.Fill(0x400, 0x800, 0xFF);
+            EXPECT_EQ(ReadImage(dir.Path("out.dat")), expected) << memory << " " << timer;
+        }
     }
+}
+
+TEST_F(CliRadioTest, PortsDescribesEachDevice) {
+    StartSim({});
+    const std::string sysfs = dir.Path("sys");
+    tarnwick::link::test::PlantFtdiAdapter(sysfs, "ttyUSB0", 16);
+    const auto r = RunProgram(ProgramPath("tarnwick-cli"),
+                              {"ports", "--sysfs", sysfs, "/dev/ttyUSB0", sim->PtyPath()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "/dev/ttyUSB0  Driver: ftdi_sio  FTDI FT232R USB UART  Latency timer (ms): 16\n" +
+                         sim->PtyPath() + "  Driver: pty\n");
 }
 
 // A fault strikes after a few blocks; the retry goes through.

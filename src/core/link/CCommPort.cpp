@@ -33,6 +33,10 @@ bool ParseDefinition(const std::string& definition, LineSettings& settings) {
     return true;
 }
 
+std::string CCommPort::DeviceName() const {
+    return devicePath_.empty() ? NumberedDeviceName(portNumber_) : devicePath_;
+}
+
 CCommPort::~CCommPort() {
     if (open_) Close();
 }

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/link/LinkPort.h"
+#ifndef _WIN32
+#include "core/link/LowLatency.h"
+#endif
 
 namespace tarnwick::link {
 
@@ -25,6 +29,10 @@ public:
     static constexpr std::uint8_t kHighestOfferedPort = 20;
 
     CCommPort() = default;
+#ifndef _WIN32
+    // Tests hand in a driver that needs no USB adapter.
+    explicit CCommPort(LowLatency lowLatency) : lowLatency_(std::move(lowLatency)) {}
+#endif
     ~CCommPort() override;
     CCommPort(const CCommPort&) = delete;
     CCommPort& operator=(const CCommPort&) = delete;
@@ -44,6 +52,7 @@ public:
     const std::string& DevicePath() const { return devicePath_; }
     // The name Open uses: the path when one is set, else the device of COMn.
     std::string DeviceName() const;
+    static std::string NumberedDeviceName(std::uint8_t number);
 
     bool SetInQueueSize(std::uint16_t size);
     bool SetOutQueueSize(std::uint16_t size);
@@ -78,6 +87,7 @@ private:
     void DrainInput();
 
     int fd_ = -1;
+    LowLatency lowLatency_;
     std::vector<std::uint8_t> pending_;  // input taken from the device, not yet read
 #endif
 };

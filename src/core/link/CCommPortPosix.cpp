@@ -60,10 +60,9 @@ int RemainingMs(std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-std::string CCommPort::DeviceName() const {
-    if (!devicePath_.empty()) return devicePath_;
+std::string CCommPort::NumberedDeviceName(std::uint8_t number) {
     // COM1 is the first serial device of the machine.
-    return "/dev/ttyS" + std::to_string(portNumber_ - 1);
+    return "/dev/ttyS" + std::to_string(number - 1);
 }
 
 bool CCommPort::Open() {
@@ -78,6 +77,7 @@ bool CCommPort::Open() {
         ReleaseHandle();
         return false;
     }
+    lowLatency_.Request(fd_, DeviceName());
     open_ = true;
     return true;
 }
@@ -90,6 +90,7 @@ bool CCommPort::Close() {
 }
 
 void CCommPort::ReleaseHandle() {
+    lowLatency_.Restore(fd_);
     ::close(fd_);
     fd_ = -1;
     pending_.clear();

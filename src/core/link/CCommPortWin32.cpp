@@ -11,10 +11,9 @@ HANDLE H(void* h) {
 }
 }  // namespace
 
-std::string CCommPort::DeviceName() const {
-    if (!devicePath_.empty()) return devicePath_;
-    const std::string number = std::to_string(portNumber_);
-    return portNumber_ < 10 ? "COM" + number : "\\\\.\\COM" + number;
+std::string CCommPort::NumberedDeviceName(std::uint8_t number) {
+    const std::string text = std::to_string(number);
+    return number < 10 ? "COM" + text : "\\\\.\\COM" + text;
 }
 
 bool CCommPort::Open() {

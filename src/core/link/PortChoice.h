@@ -15,6 +15,9 @@ constexpr int PortDialogCaption = 3002115;  // caption and group box
 constexpr int PortButton(int n) {
     return n <= 3 ? 3015001 + 2 * (n - 1) : 3015009 + 2 * (n - 4);
 }
+// What a device's description is made of, in `ports` and the Port dialog's tooltips.
+constexpr int PortDriverLabel = 3015043;
+constexpr int PortLatencyLabel = 3015045;
 }  // namespace txt
 
 // Serial devices present on this machine, sorted: /dev/ttyS*, ttyUSB*, ttyACM* and the
