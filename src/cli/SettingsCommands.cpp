@@ -15,15 +15,6 @@ namespace tarnwick::cli {
 
 namespace {
 
-// Feature areas in menu order, then the channels.
-std::vector<const Setting*> EverySetting() {
-    std::vector<const Setting*> all;
-    for (const SettingArea& area : SettingAreas())
-        for (const Setting& s : area.settings) all.push_back(&s);
-    for (const Setting& s : ChannelSettings()) all.push_back(&s);
-    return all;
-}
-
 // The settings a name stands for: one setting, or all under a prefix such as an area
 // ("scan") or a channel ("channel.3").
 std::vector<const Setting*> Resolve(const std::string& name) {

@@ -24,6 +24,14 @@ std::span<const SettingArea> SettingAreas() {
     return areas;
 }
 
+std::vector<const Setting*> EverySetting() {
+    std::vector<const Setting*> all;
+    for (const SettingArea& area : SettingAreas())
+        for (const Setting& s : area.settings) all.push_back(&s);
+    for (const Setting& s : ChannelSettings()) all.push_back(&s);
+    return all;
+}
+
 const Setting* FindSetting(std::string_view name) {
     for (const SettingArea& area : SettingAreas())
         for (const Setting& s : area.settings)

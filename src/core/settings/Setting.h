@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/ConfigImage.h"
 
@@ -58,6 +59,8 @@ struct SettingArea {
 
 // Every area in menu order, each with its settings in dialog order.
 std::span<const SettingArea> SettingAreas();
+// Feature areas in menu order, then the channels channel by channel.
+std::vector<const Setting*> EverySetting();
 const Setting* FindSetting(std::string_view name);
 // The setting that keeps this image byte, if any.
 const Setting* SettingAt(std::size_t offset);
