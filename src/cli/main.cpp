@@ -11,7 +11,7 @@ int Run(int argc, char** argv) {
     CLI::App app{"tarnwick-cli: command-line companion of Tarnwick"};
     app.require_subcommand(1);
     app.footer(
-        "Exit status: 0 done; 1 language files missing or damaged; 2 bad arguments; "
+        "Exit status: 0 done; 1 language files missing or damaged (diff: the files differ); 2 bad arguments; "
         "3 a file could not be read, was refused or could not be written; 4 refused input; "
         "5 the radio conversation failed or was cancelled.");
     int status = cli::kExitOk;
@@ -20,6 +20,7 @@ int Run(int argc, char** argv) {
     cli::AddSettingsCommands(app, status);
     cli::AddCsvCommands(app, status);
     cli::AddRadioCommands(app, status);
+    cli::AddToolCommands(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
