@@ -57,6 +57,9 @@ public slots:
     void OnEmergency();
     void OnTestFrequency();
     void OnEmbeddedMessage();
+    // The open configuration against another file, and checked before writing.
+    void OnCompareWith();
+    void OnCheckConfiguration();
 
 signals:
     void TitleChanged();
@@ -71,6 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Loads a data file as Open does, saying why when it cannot be used.
+    bool ReadConfiguration(const QString& path, ConfigImage& image);
     void BuildForm();
     void UpdateDetailButtons();
     void Navigate(ChannelTableView* view, bool forward);

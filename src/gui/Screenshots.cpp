@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
 #include "gui/CChannelDlg.h"
@@ -27,6 +28,7 @@
 #include "gui/CTxFreqDlg.h"
 #include "gui/CTestModeDlg.h"
 #include "gui/CTuningDlg.h"
+#include "gui/MessageService.h"
 #include "gui/RadioLink.h"
 
 using namespace tarnwick;
@@ -147,6 +149,21 @@ int main(int argc, char** argv) {
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");
+
+    // The tool lists, opened by their commands: a finding to show, and a file that differs.
+    QString listName;
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        ok &= Save(d, out, listName);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    doc.Image()[off::EmergencyChannel] = 4;
+    listName = "check-configuration.png";
+    frame.Action(cmd::CheckConfiguration)->trigger();
+    CCustomFileDlg::SetChooser([&](CCustomFileDlg&) { return file; });
+    listName = "compare-with.png";
+    frame.Action(cmd::CompareWith)->trigger();
+    CCustomFileDlg::SetChooser({});
+    MessageService::SetDialogRunner({});
 
     ok &= TestModeShots(frame, doc.Image(), out);
     std::printf("screenshots in %s: %s\n", qPrintable(out.absolutePath()), ok ? "ok" : "FAILED");

@@ -46,19 +46,7 @@ void CMR5190View::OnOpen() {
     fileDialogShowing_ = true;
     const QString path = CCustomFileDlg::AskOpenPath(this, doc_.DataFolder());
     fileDialogShowing_ = false;
-    if (path.isEmpty()) return;
-    switch (ReadDataFile(LocalPath(path), State().serviceMode, doc_.Image())) {
-        case ReadStatus::CannotOpen:
-            return;
-        case ReadStatus::NotConfiguration:
-            ShowMessage(this, txt::FileNotConfiguration, txt::ErrorCaption, QMessageBox::Critical);
-            return;
-        case ReadStatus::NotAllowed:
-            ShowMessage(this, txt::FileNotAllowed, txt::ErrorCaption, QMessageBox::Critical);
-            return;
-        case ReadStatus::Ok:
-            break;
-    }
+    if (path.isEmpty() || !ReadConfiguration(path, doc_.Image())) return;
     doc_.SetFile(path);
     const bool changed = PostLoadCheck(doc_.Image(), State().restrictedVariant);
     Reload();
@@ -70,6 +58,22 @@ void CMR5190View::OnOpen() {
              Tr(txt::WarningCaption), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
     emit MenusChanged();
     FocusCell({1, Column::Rx});
+}
+
+bool CMR5190View::ReadConfiguration(const QString& path, ConfigImage& image) {
+    switch (ReadDataFile(LocalPath(path), State().serviceMode, image)) {
+        case ReadStatus::CannotOpen:
+            return false;
+        case ReadStatus::NotConfiguration:
+            ShowMessage(this, txt::FileNotConfiguration, txt::ErrorCaption, QMessageBox::Critical);
+            return false;
+        case ReadStatus::NotAllowed:
+            ShowMessage(this, txt::FileNotAllowed, txt::ErrorCaption, QMessageBox::Critical);
+            return false;
+        case ReadStatus::Ok:
+            break;
+    }
+    return true;
 }
 
 void CMR5190View::OnSave() {

@@ -4,15 +4,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "GuiHarness.h"
+#include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
+#include "core/tools/ConfigCheck.h"
 #include "gui/CCustomFileDlg.h"
 #include "gui/CModelDlg.h"
+#include "gui/CResultListDlg.h"
 #include "gui/ChannelTableView.h"
 
 namespace tarnwick::test {
@@ -184,6 +189,55 @@ TEST_F(DocumentCommands, ModelDialogEnterMovesBetweenTheLists) {
     EXPECT_TRUE(dlg.ModelList()->hasFocus());
     EXPECT_TRUE(dlg.isVisible());
     dlg.reject();
+}
+
+}  // namespace
+}  // namespace tarnwick::test
+
+namespace tarnwick::test {
+namespace {
+
+QStringList Row(QTableWidget* table, int row) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c) cells << table->item(row, c)->text();
+    return cells;
+}
+
+// The other file is compared as stored; the open configuration as it stands, typed cell included.
+TEST_F(DocumentCommands, CompareWithListsTheDifferingSettings) {
+    Choose(Path("one.dat"));
+    h_.View().OnSaveAs();
+    h_.Type({1, Column::Rx}, "450.5");
+    Choose(Path("one.dat"));
+    QStringList first;
+    ASSERT_TRUE(h_.RunDialog<CResultListDlg>(cmd::CompareWith, [&](CResultListDlg& d) {
+        EXPECT_TRUE(d.windowTitle().endsWith("one.dat"));
+        ASSERT_GE(d.Table()->rowCount(), 1);
+        first = Row(d.Table(), 0);
+        d.accept();
+    }));
+    EXPECT_EQ(first, (QStringList{"channel.1.rx", "450.50000", "450.12500"}));
+
+    h_.View().OnSave();
+    ASSERT_TRUE(h_.RunDialog<CResultListDlg>(cmd::CompareWith, [&](CResultListDlg& d) {
+        EXPECT_FALSE(d.Table()->isVisibleTo(&d));
+        EXPECT_EQ(d.EmptyLine()->text(), Tr(3020041));
+        d.accept();
+    }));
+}
+
+TEST_F(DocumentCommands, CheckConfigurationListsFindings) {
+    ASSERT_TRUE(h_.RunDialog<CResultListDlg>(cmd::CheckConfiguration, [&](CResultListDlg& d) {
+        EXPECT_TRUE(d.EmptyLine()->isVisibleTo(&d));
+        d.accept();
+    }));
+    h_.Image()[off::EmergencyChannel] = 3;
+    ASSERT_TRUE(h_.RunDialog<CResultListDlg>(cmd::CheckConfiguration, [&](CResultListDlg& d) {
+        ASSERT_EQ(d.Table()->rowCount(), 1);
+        EXPECT_EQ(Row(d.Table(), 0), (QStringList{Tr(txt::CheckError), "emergency.channel", "3",
+                                                  Tr(txt::CheckEmergencyChannelEmpty)}));
+        d.accept();
+    }));
 }
 
 }  // namespace

@@ -44,10 +44,14 @@ public:
             CheckChannel(c);
         }
         const int lastChannel = secondGroup ? static_cast<int>(kChannelCount) : kFirstGroupChannels;
+        // The dialogs show such a reference as no channel at all; the stored number is the news.
         if (NamesEmptyChannel(image_, off::DataChannel, lastChannel))
-            Add(Severity::Error, "optional.data_channel", txt::CheckDataChannelEmpty);
+            findings_.push_back({Severity::Error, "optional.data_channel",
+                                 std::to_string(image_[off::DataChannel]), txt::CheckDataChannelEmpty});
         if (NamesEmptyChannel(image_, off::EmergencyChannel, lastChannel))
-            Add(Severity::Error, "emergency.channel", txt::CheckEmergencyChannelEmpty);
+            findings_.push_back({Severity::Error, "emergency.channel",
+                                 std::to_string(image_[off::EmergencyChannel]),
+                                 txt::CheckEmergencyChannelEmpty});
         if (image_.TrunkingBoardFitted() && link::HasTrunkingGap(image_))
             findings_.push_back({Severity::Error, "trunk", "", txt::CheckTrunkingGap});
         return findings_;
