@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "core/app/FileFilter.h"
 #include "core/model/DataFile.h"
@@ -23,8 +24,15 @@ CCustomFileDlg::Chooser& CurrentChooser() {
 
 QStringList DataFileFilters() {
     QStringList filters;
-    for (const auto& e : ParseFileFilter(Texts().Text(txt::FileFilter)))
-        filters << QString("%1 (%2)").arg(Qs(e.description), Qs(e.patterns));
+    for (const auto& e : ParseFileFilter(Texts().Text(txt::FileFilter))) {
+        // The description may already show its patterns; the dialog shows them once. "*.*"
+        // means every file, which here is "*".
+        QString description = Qs(e.description);
+        description.remove(QRegularExpression(R"(\s*\([^()]*\)\s*$)"));
+        QString patterns = Qs(e.patterns);
+        if (patterns == "*.*") patterns = "*";
+        filters << QString("%1 (%2)").arg(description, patterns);
+    }
     return filters;
 }
 

@@ -64,6 +64,8 @@ public slots:
 signals:
     void TitleChanged();
     void MenusChanged();
+    // A short note for the status bar that a command went through.
+    void Confirmation(const QString& text);
     // Channel dialogs open on these; F10 and the ">>" buttons, Ctrl+E, Ctrl+F, Ctrl+Q.
     void DetailRequested(int row);
     void ChannelCopyRequested(int row);

@@ -4,17 +4,16 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <ctime>
 
 #include "core/app/MenuRules.h"
 #include "core/app/ProgramState.h"
-#include "core/app/StatusClock.h"
 #include "core/app/WindowTitle.h"
 #include "gui/CAboutDlg.h"
 #include "gui/CKeyDlg.h"
@@ -34,6 +33,7 @@ constexpr int kMenuTextIds[] = {3002001, 3002015, 3002019, 3002035, 3002055, 300
 constexpr int kCloseQuestion = 3003021;
 constexpr int kCloseCaption = 1001047;
 constexpr int kClockMs = 10000;
+constexpr int kConfirmMs = 5000;
 constexpr int kAlignmentText = 3019123;
 constexpr int kFunctionPortNotYet = 3019159;
 
@@ -59,6 +59,7 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     connect(view_, &CMR5190View::TitleChanged, this, &CMainFrame::RefreshTitle);
     connect(view_, &CMR5190View::MenusChanged, this, &CMainFrame::UpdateMenus);
+    connect(view_, &CMR5190View::Confirmation, this, &CMainFrame::Confirm);
     ConnectQuickEntry(*view_);
 }
 
@@ -168,12 +169,20 @@ void CMainFrame::BuildStatusBar() {
 }
 
 void CMainFrame::UpdateClock() {
-    const std::time_t now = std::time(nullptr);
-    date_->setText(Qs(DatePaneText(now)));
-    // A label would trim the blank; keep it visible by drawing the text as it is.
-    time_->setText(Qs(TimePaneText(now)).replace(' ', QChar::Nbsp));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    // The user's own order of day, month and year, with the year in full.
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains("yyyy")) dateFormat.replace("yy", "yyyy");
+    date_->setText(locale.toString(now.date(), dateFormat));
+    // The pane keeps one blank after the time; a label would trim it.
+    time_->setText(locale.toString(now.time(), QLocale::ShortFormat) + QChar::Nbsp);
     for (QLabel* pane : {date_, time_})
         pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + 8);
+}
+
+void CMainFrame::Confirm(const QString& text) {
+    statusBar()->showMessage(text, kConfirmMs);
 }
 
 QAction* CMainFrame::Action(int command) const {
@@ -185,6 +194,8 @@ void CMainFrame::SetMenuTexts() {
     for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i]->setTitle(Tr(kMenuTextIds[i]));
     for (const auto& [id, action] : actions_) {
         action->setText(Tr(action->data().toInt()));
+        // The message pane's hint: the entry's text without its accelerator.
+        action->setStatusTip(TrStripped(action->data().toInt()).section('\t', 0, 0));
         if (const auto tip = kToolTips.find(id); tip != kToolTips.end())
             action->setToolTip(TrStripped(tip->second));
     }

@@ -36,6 +36,8 @@ public:
 
     void SetMenuTexts();
     void RefreshTitle();
+    // A short note in the status bar's message pane that a command went through.
+    void Confirm(const QString& text);
     // Trunking entries and the signalling entries for the image.
     void UpdateMenus();
     void ShowSplash();

@@ -1,5 +1,6 @@
 #include "gui/CProgressDlg.h"
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -8,7 +9,7 @@
 namespace tarnwick {
 
 CProgressDlg::CProgressDlg(int captionId, int maximum, QWidget* parent)
-    : QDialog(parent), bar_(new QProgressBar(this)) {
+    : QDialog(parent), line_(new QLabel(Tr(captionId), this)), bar_(new QProgressBar(this)) {
     setObjectName("progress");
     setWindowTitle(Tr(captionId));
     setModal(false);
@@ -16,9 +17,9 @@ CProgressDlg::CProgressDlg(int captionId, int maximum, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     bar_->setRange(0, maximum);
     bar_->setValue(0);
-    bar_->setTextVisible(false);
     bar_->setMinimumWidth(300);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(line_);
     layout->addWidget(bar_);
 }
 

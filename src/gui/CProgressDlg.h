@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QProgressBar;
 
 namespace tarnwick {
@@ -16,8 +17,10 @@ public:
 
     void SetPosition(int position);
     QProgressBar* Bar() const { return bar_; }
+    QLabel* Line() const { return line_; }
 
 private:
+    QLabel* line_;  // what is going on, in the window as well as its title
     QProgressBar* bar_;
 };
 

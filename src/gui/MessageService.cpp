@@ -1,7 +1,10 @@
 #include "gui/MessageService.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QIcon>
 
+#include "core/text/TextIds.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -29,9 +32,14 @@ void MessageService::SetResponder(Responder responder) {
 }
 
 QMessageBox::StandardButton MessageService::Show(QWidget* parent, const MessageRequest& request) {
-    if (CurrentResponder()) return CurrentResponder()(request);
-    QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
+    // A box without a caption of its own carries the program's name, not the executable's.
+    MessageRequest shown = request;
+    if (shown.caption.isEmpty()) shown.caption = Tr(txt::ProgramTitle);
+    if (CurrentResponder()) return CurrentResponder()(shown);
+    QMessageBox box(request.icon, shown.caption, request.text, request.buttons, parent);
     if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
+    // Some styles put icons on standard buttons only; the program's dialogs have none.
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

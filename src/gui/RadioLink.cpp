@@ -8,6 +8,7 @@
 
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
+#include "core/link/LinkTexts.h"
 #include "core/link/RadioCommands.h"
 #include "core/link/RadioInfoView.h"
 #include "gui/CMR5190Doc.h"
@@ -106,7 +107,10 @@ void RadioLink::OnRead() {
                                    State().restrictedVariant};
         result = link::ReadRadio(transfer_, target);
     }
-    if (result == link::CommandResult::Done) view.Reload();
+    if (result == link::CommandResult::Done) {
+        view.Reload();
+        frame_.Confirm(Tr(link::txt::ReadDone));
+    }
     // The configuration no longer belongs to a file, even when nothing was read.
     doc_.SetNewFileName();
     frame_.RefreshTitle();
@@ -117,10 +121,12 @@ void RadioLink::OnRead() {
 void RadioLink::OnWrite() {
     CMR5190View& view = *frame_.View();
     view.FinishEditing();
+    link::CommandResult result;
     {
         TransferGuard guard(frame_);
-        link::WriteRadio(transfer_, doc_.Image());
+        result = link::WriteRadio(transfer_, doc_.Image());
     }
+    if (result == link::CommandResult::Done) frame_.Confirm(Tr(link::txt::WriteDone));
     // A write may clear channel references that point at empty channels.
     view.Reload();
     view.FocusCell(view.CurrentCell());

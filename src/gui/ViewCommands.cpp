@@ -20,6 +20,7 @@ namespace tarnwick {
 
 namespace {
 constexpr int kNewQuestion = 3003011;
+constexpr int kSavedNote = 3020045;
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -85,7 +86,11 @@ void CMR5190View::OnSave() {
         !AskOkCancel(this, Tr(txt::FileOverwriteQuestion) + doc_.FileName(), txt::ConfirmCaption,
                      QMessageBox::Warning))
         return;
-    if (!WriteDataFile(LocalPath(path), doc_.Image())) ReportWriteFailure(this, path);
+    if (!WriteDataFile(LocalPath(path), doc_.Image())) {
+        ReportWriteFailure(this, path);
+        return;
+    }
+    emit Confirmation(Tr(kSavedNote) + QDir::toNativeSeparators(path));
 }
 
 void CMR5190View::OnSaveAs() {
@@ -98,6 +103,7 @@ void CMR5190View::OnSaveAs() {
     }
     doc_.SetFile(path);
     emit TitleChanged();
+    emit Confirmation(Tr(kSavedNote) + QDir::toNativeSeparators(path));
 }
 
 void CMR5190View::OnModel() {

@@ -226,6 +226,11 @@ TEST_F(DocumentCommands, CompareWithListsTheDifferingSettings) {
     }));
 }
 
+TEST(FileDialog, FiltersShowTheirPatternsOnce) {
+    GuiHarness h;
+    EXPECT_EQ(DataFileFilters(), (QStringList{"Data Files (*.dat)", "All Files (*)"}));
+}
+
 TEST_F(DocumentCommands, CheckConfigurationListsFindings) {
     ASSERT_TRUE(h_.RunDialog<CResultListDlg>(cmd::CheckConfiguration, [&](CResultListDlg& d) {
         EXPECT_TRUE(d.EmptyLine()->isVisibleTo(&d));

@@ -5,12 +5,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QDate>
+#include <QDir>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "GuiHarness.h"
 #include "core/app/MenuRules.h"
 #include "core/app/WindowTitle.h"
 #include "gui/CAboutDlg.h"
+#include "gui/CCustomFileDlg.h"
 #include "gui/ChannelTableView.h"
 
 namespace tarnwick::test {
@@ -32,6 +37,21 @@ TEST(MainWindow, StartsWithTheSavedModelAndTitle) {
     EXPECT_EQ(title.toStdString(), BuildWindowTitle(h.Image(), Texts().Text(3001003)));
     EXPECT_EQ(h.Frame().size(), QSize(800, 600));
     EXPECT_TRUE(h.Frame().TimePane()->text().endsWith(QChar::Nbsp));
+    // The locale's date with the year in full.
+    EXPECT_TRUE(h.Frame().DatePane()->text().contains(QString::number(QDate::currentDate().year())));
+}
+
+// Menu entries hint in the message pane; Save leaves a note there.
+TEST(MainWindow, StatusBarHintsAndConfirmations) {
+    GuiHarness h;
+    EXPECT_EQ(h.Frame().Action(cmd::Open)->statusTip(), "Open...");
+    EXPECT_EQ(h.Frame().Action(cmd::Read)->statusTip(), TrStripped(3002037).section('\t', 0, 0));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("saved.dat");
+    CCustomFileDlg::SetChooser([&](CCustomFileDlg&) { return path; });
+    h.View().OnSaveAs();
+    CCustomFileDlg::SetChooser({});
+    EXPECT_EQ(h.Frame().statusBar()->currentMessage(), Tr(3020045) + QDir::toNativeSeparators(path));
 }
 
 TEST(MainWindow, ServiceCommandLineKeepsFlagsAndShowsServiceEntry) {

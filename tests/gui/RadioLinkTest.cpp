@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -77,11 +79,13 @@ TEST_F(RadioLinkTest, ReadShowsTheRadioInFormTitleAndMenus) {
 
     // While the blocks arrive the progress window moves, repainted between the waits.
     int seenMaximum = 0, seenPosition = 0;
-    QString seenCaption;
+    QString seenCaption, seenLine, seenPercent;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         if (CProgressDlg* p = h_.Frame().Radio().Ui().Progress()) {
             seenCaption = p->windowTitle();
+            seenLine = p->Line()->text();
+            seenPercent = p->Bar()->text();
             seenMaximum = p->Bar()->maximum();
             seenPosition = std::max(seenPosition, p->Bar()->value());
         }
@@ -92,6 +96,10 @@ TEST_F(RadioLinkTest, ReadShowsTheRadioInFormTitleAndMenus) {
 
     EXPECT_EQ(Ids(), (std::vector<int>{3003001, 3003049}));
     EXPECT_EQ(seenCaption, Tr(1001053));
+    EXPECT_EQ(seenLine, Tr(1001053));
+    EXPECT_EQ(h_.messages.back().caption, Tr(3001001));  // the done message has no caption of its own
+    EXPECT_TRUE(seenPercent.endsWith('%')) << seenPercent.toStdString();
+    EXPECT_EQ(h_.Frame().statusBar()->currentMessage(), Tr(3003049));
     EXPECT_EQ(seenMaximum, 2048);
     EXPECT_GT(seenPosition, 0);
     EXPECT_EQ(h_.Frame().Radio().Ui().Progress(), nullptr);
