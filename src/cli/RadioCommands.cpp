@@ -38,6 +38,7 @@ public:
 
     Answer Ask(const link::Message& m) override {
         std::string text = T(m.textId) + T(m.secondTextId);
+        if (!m.detail.empty()) text += "\n" + EscapeForTerminal(m.detail);
         if (m.captionId) text = T(m.captionId) + ": " + text;
         std::fprintf(stderr, "%s\n", text.c_str());
         switch (m.buttons) {

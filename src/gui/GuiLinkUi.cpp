@@ -35,6 +35,7 @@ GuiLinkUi::~GuiLinkUi() {
 link::Answer GuiLinkUi::Ask(const link::Message& m) {
     MessageRequest r;
     r.text = Tr(m.textId) + (m.secondTextId ? Tr(m.secondTextId) : QString());
+    if (!m.detail.empty()) r.text += '\n' + Qs(m.detail);
     r.caption = m.captionId ? Tr(m.captionId) : QString();
     r.icon = BoxIcon(m.icon);
     switch (m.buttons) {

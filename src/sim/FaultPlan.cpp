@@ -24,6 +24,7 @@ constexpr std::array kKinds{
     KindName{FaultPlan::Kind::Nak, "nak"},
     KindName{FaultPlan::Kind::Silent, "silent"},
     KindName{FaultPlan::Kind::Hangup, "hangup"},
+    KindName{FaultPlan::Kind::Replug, "replug"},
 };
 
 // Whether the fault can spoil this answer at all.
@@ -33,6 +34,7 @@ bool Fits(FaultPlan::Kind kind, const Bytes& reply, bool replyIsAck) {
             return replyIsAck;
         case FaultPlan::Kind::Silent:
         case FaultPlan::Kind::Hangup:
+        case FaultPlan::Kind::Replug:
             return true;
         case FaultPlan::Kind::WrongLength:
             return reply.size() > kLengthByte && reply.front() == 'W';
@@ -46,6 +48,7 @@ void Spoil(FaultPlan::Kind kind, Bytes& reply) {
         case FaultPlan::Kind::NoneReply:
         case FaultPlan::Kind::Silent:
         case FaultPlan::Kind::Hangup:
+        case FaultPlan::Kind::Replug:
             reply.clear();
             break;
         case FaultPlan::Kind::Short:
@@ -100,6 +103,7 @@ FaultPlan::Outcome FaultPlan::Apply(std::uint64_t frame, Bytes reply, bool reply
         Spoil(fault.kind, reply);
         outcome.applied = fault.kind;
         outcome.hangup = fault.kind == Kind::Hangup;
+        outcome.replug = fault.kind == Kind::Replug;
         fault.spent = fault.once;
         break;
     }
@@ -126,7 +130,10 @@ const char* FaultPlan::Help() {
            "  wrong-length a data frame's length byte one less than the data it carries\n"
            "  nak          a NAK (0x15) instead of an ACK\n"
            "  silent       no answer at all from frame N on\n"
-           "  hangup       the line is closed at frame N and the simulator ends\n";
+           "  hangup       the line is closed at frame N and the simulator ends\n"
+           "  replug       the line is closed at frame N and a new one is linked at the --link\n"
+           "               path a moment later; the radio keeps its session, as with a cable\n"
+           "               pulled and plugged in again\n";
 }
 
 }  // namespace sim

@@ -14,7 +14,7 @@ namespace sim {
 // N on whose answer it can spoil; without it, it strikes every such frame.
 class FaultPlan {
 public:
-    enum class Kind { NoneReply, Short, Extra, WrongFirst, WrongLength, Nak, Silent, Hangup };
+    enum class Kind { NoneReply, Short, Extra, WrongFirst, WrongLength, Nak, Silent, Hangup, Replug };
 
     struct Fault {
         Kind kind;
@@ -28,6 +28,7 @@ public:
         Bytes reply;
         std::optional<Kind> applied;  // the fault that changed the answer, if any
         bool hangup = false;          // close the line instead of answering
+        bool replug = false;          // close it and open a new one instead of answering
     };
 
     // Parses "kind" or "kind@N"; returns an error text, empty on success.

@@ -147,6 +147,15 @@ bool PtyLine::WriteAll(const std::uint8_t* data, std::size_t size) {
     return size == 0;
 }
 
+std::string PtyLine::Replug() {
+    Hangup();
+    // Long enough for the program to see the line gone.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::string error = Open();
+    if (error.empty() && !link_.empty()) error = Link(link_);
+    return error;
+}
+
 void PtyLine::Hangup() {
     held_.clear();
     if (slave_ >= 0) close(slave_);

@@ -44,6 +44,8 @@ public:
     bool Send(const Bytes& bytes);
     // Pulls the cable: both ends are closed and the device disappears.
     void Hangup();
+    // Pulls the cable and plugs it in again: a new pseudo-terminal behind the same link.
+    std::string Replug();
 
 private:
     bool WriteAll(const std::uint8_t* data, std::size_t size);

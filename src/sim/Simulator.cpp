@@ -61,6 +61,12 @@ void Simulator::Answer(const RadioEvent& event) {
         hungUp_ = true;
         return;
     }
+    if (outcome.replug) {
+        const std::string error = line_.Replug();
+        log_.Remark(error.empty() ? "line replugged at " + line_.Path() : "replug failed: " + error);
+        if (!error.empty()) hungUp_ = true;
+        return;
+    }
     if (outcome.reply.empty()) return;
     log_.Frame('>', outcome.reply);
     if (!line_.Send(outcome.reply)) log_.Remark("answer not taken by the line");

@@ -198,6 +198,21 @@ TEST_F(RadioLinkTest, FailedOrCancelledReadKeepsTheImage) {
     }
 }
 
+// The cable is pulled in the middle of a read and plugged in again: Retry opens the port
+// anew and the read goes through.
+TEST_F(RadioLinkTest, RetryReopensAPortWhoseLineWentAway) {
+    h_.UseIdentity("RB100", 0x31);
+    ConfigImage memory = h_.Image();
+    memory.Fill(0x20, 0x0C0, 0x22);
+    const std::string link = dir_.Path("cable");
+    StartSim({"--link", link, "--fault", "replug@20"}, memory);
+    RadioPort().SetDevicePath(link);
+    h_.answers = {QMessageBox::Ok, QMessageBox::Retry};
+    Trigger(cmd::Read);
+    EXPECT_EQ(Ids(), (std::vector<int>{3003001, 3003005, 3003049}));
+    EXPECT_EQ(h_.Image(), memory);
+}
+
 TEST_F(RadioLinkTest, PasswordPromptAsksUntilTheRightPassword) {
     h_.UseIdentity("RB100", 0x31);
     ConfigImage memory = h_.Image();

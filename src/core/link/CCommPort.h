@@ -51,7 +51,7 @@ public:
     bool SetDevicePath(const std::string& path);
     const std::string& DevicePath() const { return devicePath_; }
     // The name Open uses: the path when one is set, else the device of COMn.
-    std::string DeviceName() const;
+    std::string DeviceName() const override;
     static std::string NumberedDeviceName(std::uint8_t number);
 
     bool SetInQueueSize(std::uint16_t size);
@@ -66,6 +66,8 @@ public:
     void PurgeInput() override;
     int BytesWaiting() override;
     bool WaitForInput(int ms) override;
+    bool OpenRefusedByPermission() const override { return refusedByPermission_; }
+    bool LineLost() const override { return lineLost_; }
 
 private:
     bool ApplyQueueSizes();
@@ -74,6 +76,8 @@ private:
     void ReleaseHandle();
 
     bool open_ = false;
+    bool refusedByPermission_ = false;
+    bool lineLost_ = false;
     std::uint8_t portNumber_ = 1;
     std::string devicePath_;
     std::uint16_t inQueueSize_ = 256;

@@ -52,6 +52,12 @@ bool ModemLine(int fd, unsigned long request, int line) {
     return ioctl(fd, request, &line) == 0 || errno == ENOTTY || errno == EINVAL;
 }
 
+// Errors a device gives once it has gone: a USB adapter unplugged, a pseudo-terminal
+// whose other side closed.
+bool LineGone(int error) {
+    return error == EIO || error == ENXIO || error == ENODEV;
+}
+
 int RemainingMs(std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -66,7 +72,9 @@ std::string CCommPort::NumberedDeviceName(std::uint8_t number) {
 }
 
 bool CCommPort::Open() {
+    lineLost_ = false;
     fd_ = ::open(DeviceName().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    refusedByPermission_ = fd_ < 0 && (errno == EACCES || errno == EPERM);
     if (fd_ < 0) return false;
     // Exclusive use, as another program holding the port would garble the conversation.
     const bool exclusive = flock(fd_, LOCK_EX | LOCK_NB) == 0;
@@ -134,6 +142,8 @@ void CCommPort::DrainInput() {
     std::uint8_t buf[256];
     for (;;) {
         const ssize_t n = ::read(fd_, buf, sizeof buf);
+        // Without data a non-blocking read fails with EAGAIN; end of file means a hang-up.
+        if (n == 0 || (n < 0 && LineGone(errno))) lineLost_ = true;
         if (n <= 0) return;
         pending_.insert(pending_.end(), buf, buf + n);
     }
@@ -150,7 +160,10 @@ bool CCommPort::Write(const std::uint8_t* bytes, std::size_t count) {
             done += static_cast<std::size_t>(n);
             continue;
         }
-        if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+        if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            lineLost_ = lineLost_ || LineGone(errno);
+            return false;
+        }
         pollfd p{fd_, POLLOUT, 0};
         if (poll(&p, 1, RemainingMs(deadline)) <= 0) return false;
     }
@@ -200,6 +213,7 @@ bool CCommPort::WaitForInput(int ms) {
         DrainInput();
     } else if (r > 0) {
         // Hang-up without data (the other side went away): do not spin.
+        lineLost_ = true;
         usleep(static_cast<useconds_t>(ms) * 1000);
     }
     return pending_.size() > before;

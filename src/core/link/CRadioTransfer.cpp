@@ -33,7 +33,8 @@ void CRadioTransfer::OpenLink() {
     if (port_.SetOpen(true)) return;
     port_.SetOpen(false);
     status_.portFailed = true;
-    ui_.Ask({txt::PortOpenFailed, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok});
+    const int text = port_.OpenRefusedByPermission() ? txt::PortPermission : txt::PortOpenFailed;
+    ui_.Ask({text, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok, false, port_.DeviceName()});
 }
 
 bool CRadioTransfer::OpenAndSettle() {
@@ -117,6 +118,11 @@ void CRadioTransfer::CommError() {
         ui_.Ask({txt::CommError, 0, txt::ErrorCaption, Icon::Error, Buttons::RetryCancel});
     if (a == Answer::Retry) {
         status_.retryRequested = true;
+        // A dead handle fails again however often it is tried; the device may be back.
+        if (port_.LineLost()) {
+            port_.SetOpen(false);
+            port_.SetOpen(true);
+        }
         return;
     }
     status_.retryRequested = false;

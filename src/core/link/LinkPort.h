@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarnwick::link {
@@ -26,6 +27,14 @@ public:
     // Blocks until more input than before has arrived or ms have passed;
     // true when new input arrived.
     virtual bool WaitForInput(int ms) = 0;
+
+    // What a person knows the port by, for messages; empty when it has no name.
+    virtual std::string DeviceName() const { return {}; }
+    // The last open failed because the user may not use the device.
+    virtual bool OpenRefusedByPermission() const { return false; }
+    // The line went away under an open port (a cable pulled, the device gone); only closing
+    // and opening again can bring it back.
+    virtual bool LineLost() const { return false; }
 
     bool WriteByte(std::uint8_t b) { return Write(&b, 1); }
     bool WriteString(std::string_view s) {

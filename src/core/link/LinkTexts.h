@@ -23,6 +23,7 @@ constexpr int IdentityDiffers = 3003041;
 constexpr int ReadDone = 3003049;
 constexpr int WriteDone = 3003051;
 constexpr int PortOpenFailed = 3003059;
+constexpr int PortPermission = 3020047;
 constexpr int PrintQuestion = 3003033;
 constexpr int PrintDone = 3003035;
 constexpr int PrintCaption = 1001047;

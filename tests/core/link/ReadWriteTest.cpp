@@ -80,11 +80,17 @@ TEST_F(ReadWriteTest, CancelledQuestionSendsNothing) {
     EXPECT_FALSE(link.Status().transferActive);
 }
 
+// The message names the port, and says so when the user may not use it.
 TEST_F(ReadWriteTest, PortFailureIsReportedOnce) {
     port.failOpen = true;
     EXPECT_EQ(ReadRadio(link, doc), CommandResult::Failed);
     EXPECT_EQ(ui.asked, (std::vector<int>{txt::ReadQuestion, txt::PortOpenFailed}));
+    EXPECT_EQ(ui.details.back(), "/dev/ttyTEST");
     EXPECT_TRUE(port.unexpected.empty());
+    port.refusedByPermission = true;
+    ui.asked.clear();
+    EXPECT_EQ(ReadRadio(link, doc), CommandResult::Failed);
+    EXPECT_EQ(ui.asked, (std::vector<int>{txt::ReadQuestion, txt::PortPermission}));
 }
 
 // A block reply with one byte too many is a communication error; Retry starts again at

@@ -67,7 +67,11 @@ public:
     bool Finished() const { return script_.empty(); }
     std::size_t Remaining() const { return script_.size(); }
 
+    std::string DeviceName() const override { return "/dev/ttyTEST"; }
+    bool OpenRefusedByPermission() const override { return failOpen && refusedByPermission; }
+
     bool failOpen = false;
+    bool refusedByPermission = false;
     std::vector<Bytes> unexpected;  // writes the script did not expect
     int stepsDone = 0;
 
@@ -82,6 +86,7 @@ class ScriptedUi : public LinkUi {
 public:
     Answer Ask(const Message& m) override {
         asked.push_back(m.textId);
+        details.push_back(m.detail);
         if (answers.empty()) return m.buttons == Buttons::RetryCancel ? Answer::Cancel : Answer::Ok;
         const Answer a = answers.front();
         answers.pop_front();
@@ -105,6 +110,7 @@ public:
     std::deque<Answer> answers;
     std::deque<std::string> typed;
     std::vector<int> asked;
+    std::vector<std::string> details;  // of each question
     std::vector<std::string> lines;
     int prompts = 0;
     int progress = 0;
