@@ -20,6 +20,7 @@ void AddNewCommand(CLI::App& app, int& status);
 void AddCsvCommands(CLI::App& app, int& status);
 void AddRadioCommands(CLI::App& app, int& status);  // ports, info, read, write, alignment
 void AddSettingsCommands(CLI::App& app, int& status);  // get, set
+void AddAlertWavCommand(CLI::App& app, int& status);
 
 }  // namespace tarnwick::cli
 

@@ -57,6 +57,7 @@ std::string GetIdCode(const Setting&, const ConfigImage& image) {
 
 SetResult SetIdCode(const Setting& s, ConfigImage& image, std::string_view value) {
     if (!IsDigitText(value, kIdStunField)) return Refuse(s);
+    if (value == IdCodeText(image)) return {};  // unchanged, even when stored too short
     if (!CommitIdCode(image, value)) return TooShort(s);
     return StoredAs(s, value, IdCodeText(image));
 }
@@ -67,6 +68,7 @@ std::string GetStunCode(const Setting&, const ConfigImage& image) {
 
 SetResult SetStunCode(const Setting& s, ConfigImage& image, std::string_view value) {
     if (value.size() > kIdStunField || !IsDtmfTypable(value)) return Refuse(s);
+    if (value == StunCodeText(image)) return {};  // unchanged, even when stored too short
     if (!CommitStunCode(image, value)) return TooShort(s);
     return StoredAs(s, value, StunCodeText(image));
 }
