@@ -53,7 +53,7 @@ constexpr int DKeyOff = 3010051, DtmfContinuous = 3010053, CallAlertNormal = 301
               CallAlertSequence = 3010057, TranspondTone = 3010059, StunTxRx = 3010061,
               Keys16 = 3010065, Keys12 = 3010067, DtmfOff = 1001039, StunTx = 1001025,
               HornPulse = 3017089, HornUnlimited = 3017091;
-constexpr int CodeTooShort = 3003037, AlertPageRefused = 3003023, ErrorCaption = 1001019;
+constexpr int CodeTooShort = 3003037, AlertPageRefused = 3003023;
 }  // namespace txt
 
 // The fields with an edit and arrows, in dialog order.
