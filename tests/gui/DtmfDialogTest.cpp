@@ -182,5 +182,23 @@ TEST_F(DtmfDialog, AlertPageEditsAndPlayReleasesWhenThereIsNothingToHear) {
     EXPECT_EQ(h_.Image()[off::AlertFrequencies + 1], 40);
 }
 
+TEST_F(DtmfDialog, WithoutASoundDeviceTheMessageShowsAndTheDialogGoesOn) {
+    // No sound server to be found (this process has not looked for one yet).
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tarnwick-no-sound");
+    h_.Image()[off::DtmfAlertToneLevel] = 4;
+    h_.Image()[off::DtmfCallAlert] = 2;
+    Run([&](CDtmfDlg& dlg) {
+        dlg.Tabs()->setCurrentIndex(2);
+        CAlertTonePage& page = *dlg.AlertPage();
+        page.PlayButton()->click();
+        EXPECT_FALSE(page.PlayButton()->isChecked());
+        EXPECT_EQ(Messages(), std::vector<QString>{"No Sound Output Device"});
+        TypeInto(page.FrequencyEdit(0), "1000");
+        EXPECT_EQ(h_.Image()[off::AlertFrequencies], 100);
+        dlg.OkButton()->click();
+    });
+    qunsetenv("PULSE_SERVER");
+}
+
 }  // namespace
 }  // namespace tarnwick::test
