@@ -12,7 +12,6 @@
 #include "gui/AlertPlayer.h"
 #include "gui/CDtmfDlg.h"
 #include "gui/MessageService.h"
-#include "gui/RadioDialogKeys.h"
 #include "gui/SpinEdit.h"
 #include "gui/Texts.h"
 
@@ -137,14 +136,15 @@ void CAlertTonePage::StopPlaying() {
     play_->setChecked(false);
 }
 
-void CAlertTonePage::ChainEnter(RadioDialogKeys& keys) {
-    QWidget* previous = repeat_;
+std::vector<QWidget*> CAlertTonePage::FieldOrder() const {
+    std::vector<QWidget*> order;
     for (const Tone& tone : tones_) {
-        keys.MoveOnEnter(previous, tone.frequency);
-        keys.MoveOnEnter(tone.frequency, tone.length);
-        previous = tone.length;
+        order.push_back(tone.frequency);
+        order.push_back(tone.length);
     }
-    keys.MoveOnEnter(previous, interval_);
+    for (QWidget* w : std::initializer_list<QWidget*>{repeat_, interval_, play_})
+        order.push_back(w);
+    return order;
 }
 
 void CAlertTonePage::LayOut() {

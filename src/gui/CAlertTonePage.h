@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "core/features/AlertTone.h"
 
@@ -13,7 +14,6 @@ namespace tarnwick {
 
 class AlertPlayer;
 class CDtmfDlg;
-class RadioDialogKeys;
 class SpinEdit;
 
 // The alert tone sequence: sixteen tones of a frequency and a length, the repeat switch and
@@ -33,7 +33,8 @@ public:
         return tones_[static_cast<std::size_t>(k)].frequencySummary;
     }
 
-    void ChainEnter(RadioDialogKeys& keys);
+    // The fields in Tab and Enter order.
+    std::vector<QWidget*> FieldOrder() const;
     void StopPlaying();
 
 private:

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -36,8 +37,20 @@ CDtmfDlg::CDtmfDlg(CMR5190Doc& doc, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     RadioDialogKeys* keys = FinishLayout(layout, encDec_->FieldOrder());
-    memory_->ChainEnter(*keys);
-    alert_->ChainEnter(*keys);
+    // Enter runs through each page's fields, the memories in a circle.
+    const std::vector<QWidget*> memories = memory_->FieldOrder();
+    for (std::size_t i = 0; i < memories.size(); ++i)
+        keys->MoveOnEnter(memories[i], memories[(i + 1) % memories.size()]);
+    const std::vector<QWidget*> alert = alert_->FieldOrder();
+    for (std::size_t i = 0; i + 1 < alert.size(); ++i) keys->MoveOnEnter(alert[i], alert[i + 1]);
+    // Tab cycles through the tab strip, the shown page's fields, OK and Cancel; the hidden
+    // pages' fields are passed over.
+    std::vector<QWidget*> chain = {tabs_->tabBar()};
+    for (const auto& page : {encDec_->FieldOrder(), memories, alert})
+        chain.insert(chain.end(), page.begin(), page.end());
+    chain.push_back(OkButton());
+    chain.push_back(CancelButton());
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
     encDec_->FieldOrder().front()->setFocus();
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/features/Dtmf.h"
 #include "gui/CDtmfDlg.h"
-#include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -28,11 +27,6 @@ CDtmfMemoryPage::CDtmfMemoryPage(CDtmfDlg& dialog) : dialog_(dialog) {
         form->addRow(QString::number(n), edit);
         edits_[static_cast<std::size_t>(n - 1)] = edit;
     }
-}
-
-void CDtmfMemoryPage::ChainEnter(RadioDialogKeys& keys) {
-    for (std::size_t i = 0; i < edits_.size(); ++i)
-        keys.MoveOnEnter(edits_[i], edits_[(i + 1) % edits_.size()]);
 }
 
 }  // namespace tarnwick

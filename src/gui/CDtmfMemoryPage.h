@@ -2,13 +2,13 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QLineEdit;
 
 namespace tarnwick {
 
 class CDtmfDlg;
-class RadioDialogKeys;
 
 // The nine DTMF code memories, each up to 16 characters.
 class CDtmfMemoryPage : public QWidget {
@@ -18,8 +18,7 @@ public:
     explicit CDtmfMemoryPage(CDtmfDlg& dialog);
 
     QLineEdit* Memory(int n) const { return edits_[static_cast<std::size_t>(n - 1)]; }  // 1..9
-    // Enter goes on to the next memory and from the last back to the first.
-    void ChainEnter(RadioDialogKeys& keys);
+    std::vector<QWidget*> FieldOrder() const { return {edits_.begin(), edits_.end()}; }
 
 private:
     CDtmfDlg& dialog_;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "GuiHarness.h"
@@ -91,6 +92,14 @@ TEST_F(DtmfDialog, FieldsStoreAsTheyAreLeftAndCancelRestoresEveryByte) {
         dlg.Tabs()->setCurrentIndex(1);
         TypeInto(memory9, "0123456789ABCD*#");
         EXPECT_EQ(h_.Image()[0x1A8], 16);
+        // Tab leaves the last memory for OK, Enter goes round to the first; Shift+Tab on
+        // the first goes to the tab strip.
+        EXPECT_EQ(QApplication::focusWidget(), dlg.OkButton());
+        memory9->setFocus();
+        QTest::keyClick(memory9, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.MemoryPage()->Memory(1));
+        QTest::keyClick(dlg.MemoryPage()->Memory(1), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.Tabs()->tabBar());
         EXPECT_FALSE(h_.Image() == before);
         // Cancel throws a short ID code away without a word.
         dlg.Tabs()->setCurrentIndex(0);
