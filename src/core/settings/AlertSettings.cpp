@@ -99,14 +99,14 @@ std::vector<Setting> Build() {
          GetInterval,
          SetInterval},
     };
+    // "Tone k" labels both fields of a row; without a label the names tell them apart.
     for (int k = 0; k < kAlertTones; ++k) {
-        const int label = txt::AlertFirstToneLabel + 2 * k;
         all.push_back({ToneName(k, "frequency"),
-                       off::AlertFrequencies + static_cast<std::size_t>(k), 1, Encoding::Byte,
-                       label, "off, 400 to 2500 Hz (to the nearest 10)", kOff, GetFrequency,
+                       off::AlertFrequencies + static_cast<std::size_t>(k), 1, Encoding::Byte, 0,
+                       "off, 400 to 2500 Hz (to the nearest 10)", kOff, GetFrequency,
                        SetFrequency});
         all.push_back({ToneName(k, "length"), off::AlertLengths + static_cast<std::size_t>(k), 1,
-                       Encoding::Byte, label,
+                       Encoding::Byte, 0,
                        "off, 50 to 2500 ms (to the nearest 10; 10 and 20 give off, 30 and 40 "
                        "give 50; empty gives 100)",
                        kOff, GetLength, SetLength});
