@@ -21,6 +21,7 @@ int Run(int argc, char** argv) {
     cli::AddCsvCommands(app, status);
     cli::AddRadioCommands(app, status);
     cli::AddToolCommands(app, status);
+    cli::AddAlertWavCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -9,7 +9,6 @@
 
 #include "core/app/MenuRules.h"
 #include "core/features/Emergency.h"
-#include "gui/CTarnwickApp.h"
 #include "gui/SpinEdit.h"
 #include "gui/Texts.h"
 
@@ -106,14 +105,8 @@ void CEmerDlg::BuildControls() {
     txDuration_ = DurationEdit("1176", off::EmergencyTxDuration);
     rxDuration_ = DurationEdit("1177", off::EmergencyRxDuration);
     for (int i = 0; i < 3; ++i) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(kCodeIds[i]);
-        edit->setMaxLength(static_cast<int>(kEmergencyCodeLength));
-        edit->setFont(FixedPitchFont());
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression("[0-9A-Da-d*#]*"), edit));
-        codes_[i] = edit;
+        codes_[i] = DtmfEdit(static_cast<int>(kEmergencyCodeLength), this);
+        codes_[i]->setObjectName(kCodeIds[i]);
     }
     type_ = List("1257", {"DTMF", "MSK"});
     fleet_ = new QLineEdit(this);
@@ -169,12 +162,6 @@ void CEmerDlg::Connect() {
     });
     for (int i = 0; i < 3; ++i) {
         QLineEdit* edit = codes_[i];
-        // a to d are shown and kept in upper case as they are typed.
-        connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
-            if (text == text.toUpper()) return;
-            edit->setText(text.toUpper());
-            edit->end(false);
-        });
         CommitOnLeave(edit, [this, edit, offset = kCodeOffsets[i]] {
             edit->setText(QString::fromLatin1(
                 CommitEmergencyCode(Image(), offset, edit->text().toLatin1().toStdString())));

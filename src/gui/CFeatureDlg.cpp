@@ -7,6 +7,7 @@
 
 #include "core/text/TextIds.h"
 #include "gui/CMR5190Doc.h"
+#include "gui/CTarnwickApp.h"
 #include "gui/FocusRules.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -25,14 +26,25 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut &&
-            LeavesForReal(*static_cast<QFocusEvent*>(event)))
+        if (event->type() == QEvent::FocusOut && LeavesForReal(*static_cast<QFocusEvent*>(event)))
             commit_();
         return false;
     }
 
 private:
     std::function<void()> commit_;
+};
+
+// Takes a to d as upper case in place, so the caret and the selection stay where they are.
+class DtmfValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar& c : input)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('d')) c = c.toUpper();
+        static const QRegularExpression allowed(QRegularExpression::anchoredPattern("[0-9A-D*#]*"));
+        return allowed.match(input).hasMatch() ? Acceptable : Invalid;
+    }
 };
 
 }  // namespace
@@ -98,6 +110,15 @@ QLineEdit* DigitEdit(int maxLength, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(maxLength);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    return edit;
+}
+
+QLineEdit* DtmfEdit(int maxLength, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(maxLength);
+    edit->setValidator(new DtmfValidator(edit));
+    edit->setFont(FixedPitchFont());
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     return edit;
 }

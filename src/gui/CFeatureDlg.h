@@ -54,5 +54,8 @@ private:
 
 // A digit edit: 0 to 9 only, at most `maxLength` characters, no context menu.
 QLineEdit* DigitEdit(int maxLength, QWidget* parent);
+// A DTMF edit: 0 to 9, A to D, * and #, with a to d turned upper case as they are typed
+// (caret and selection stay); fixed-pitch, no context menu.
+QLineEdit* DtmfEdit(int maxLength, QWidget* parent);
 
 }  // namespace tarnwick

@@ -54,6 +54,7 @@ public slots:
     void OnChannelDetails(int row);
     // Feature dialogs; the form is redrawn after each.
     void OnScan();
+    void OnDtmf();
     void OnEmergency();
     void OnTestFrequency();
     void OnEmbeddedMessage();

@@ -83,7 +83,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::OptionalFeatures, Edit, 3002021, {}, [this] { RunOptionalFeatures(*view_); }},
         {cmd::Key, Edit, 3002023, {}, [this] { RunKeyAssignment(*view_); }},
         {cmd::Scan, Edit, 3002025, {}, slot(&CMR5190View::OnScan)},
-        {cmd::Dtmf, Edit, 3002027, {}, nullptr},
+        {cmd::Dtmf, Edit, 3002027, {}, slot(&CMR5190View::OnDtmf)},
         {cmd::Telvar, Edit, 3019113, {}, slot(&CMR5190View::OnTelvar)},
         {cmd::Emergency, Edit, 3002029, {}, slot(&CMR5190View::OnEmergency)},
         {cmd::TestFrequency, Edit, 3002031, {}, slot(&CMR5190View::OnTestFrequency)},

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "core/app/MenuRules.h"
@@ -11,6 +12,7 @@
 #include "gui/CChannelDlg.h"
 #include "gui/CCopyChannelDlg.h"
 #include "gui/CCustomFileDlg.h"
+#include "gui/CDtmfDlg.h"
 #include "gui/CEmbeddedMsgDlg.h"
 #include "gui/CEmerDlg.h"
 #include "gui/CEncodeToneDlg.h"
@@ -125,6 +127,17 @@ int main(int argc, char** argv) {
     shoot(CKeyDlg(doc, &frame), "key-assignment.png");
     shoot(CScanDlg(doc, &frame), "scan-dialog.png");
     shoot(CEmerDlg(doc, &frame), "emergency-dialog.png");
+    {
+        CDtmfDlg dtmf(doc, &frame);
+        const char* tabs[] = {"dtmf-encode-decode.png", "dtmf-memories.png", "dtmf-alert-tone.png"};
+        for (int tab = 0; tab < 3; ++tab) {
+            // The alert page is offered only for the tone sequence call alert; shown directly.
+            dtmf.Tabs()->blockSignals(true);
+            dtmf.Tabs()->setCurrentIndex(tab);
+            ok &= Save(dtmf, out, tabs[tab]);
+        }
+        dtmf.reject();
+    }
     shoot(CTestFreqDlg(doc, &frame), "test-frequency-dialog.png");
     shoot(CEmbeddedMsgDlg(doc, &frame), "embedded-message-dialog.png");
 

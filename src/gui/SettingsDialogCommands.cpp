@@ -1,4 +1,5 @@
-// The feature commands of the form for scan, emergency, test frequency and the message.
+// The feature commands of the form for scan, DTMF, emergency, test frequency and the message.
+#include "gui/CDtmfDlg.h"
 #include "gui/CEmbeddedMsgDlg.h"
 #include "gui/CEmerDlg.h"
 #include "gui/CMR5190View.h"
@@ -21,6 +22,10 @@ void RunDialog(CMR5190View& view) {
 
 void CMR5190View::OnScan() {
     RunDialog<CScanDlg>(*this);
+}
+
+void CMR5190View::OnDtmf() {
+    RunDialog<CDtmfDlg>(*this);
 }
 
 void CMR5190View::OnEmergency() {

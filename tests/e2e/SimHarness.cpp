@@ -71,6 +71,15 @@ std::string ProgramPath(std::string_view name) {
     return std::string(TARNWICK_BIN_DIR) + "/" + std::string(name);
 }
 
+ProgramResult RunCli(const std::vector<std::string>& args) {
+    return RunProgram(ProgramPath("tarnwick-cli"), args, 20s);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args,
                          std::chrono::milliseconds timeout, const std::string& stdinText) {
     ProgramResult result;

@@ -32,6 +32,10 @@ struct ProgramResult {
 ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args,
                          std::chrono::milliseconds timeout = 60s,
                          const std::string& stdinText = {});
+// tarnwick-cli with args, given 20 seconds.
+ProgramResult RunCli(const std::vector<std::string>& args);
+// A whole file's bytes; empty when it cannot be read.
+std::string FileBytes(const std::string& path);
 
 // A running tarnwick-sim, stopped (SIGTERM, then waited for) when the object goes away.
 // Its standard error goes to the test's own.

@@ -1,9 +1,9 @@
 #include "core/features/Emergency.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/app/MenuRules.h"
+#include "core/features/DtmfCode.h"
 #include "core/text/LanguageTable.h"
 #include "core/view/ChannelForm.h"
 
@@ -80,24 +80,13 @@ int StepEmergencyDuration(ConfigImage& image, std::size_t offset, int step) {
     return value;
 }
 
-bool IsDtmfCharacter(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'D') || c == '*' || c == '#';
-}
-
 std::string CommitEmergencyCode(ConfigImage& image, std::size_t offset, std::string_view text) {
-    image.Fill(offset, offset + EmergencyCodeField(offset), 0xFF);
-    std::string code(text.substr(0, kEmergencyCodeLength));
-    for (char& c : code)
-        if (c >= 'a' && c <= 'd')
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (!std::all_of(code.begin(), code.end(), IsDtmfCharacter)) return {};
-    std::copy(code.begin(), code.end(), image.Raw().begin() + static_cast<std::ptrdiff_t>(offset));
-    return code;
+    return StoreDtmfCode(image, offset, EmergencyCodeField(offset),
+                         text.substr(0, kEmergencyCodeLength));
 }
 
 std::string EmergencyCodeText(const ConfigImage& image, std::size_t offset) {
-    const auto first = image.Raw().begin() + static_cast<std::ptrdiff_t>(offset);
-    return std::string(first, std::find(first, first + kEmergencyCodeLength, std::uint8_t{0xFF}));
+    return DtmfCodeAt(image, offset, kEmergencyCodeLength);
 }
 
 std::optional<int> CommitFleet(ConfigImage& image, std::optional<long> number) {

@@ -82,7 +82,6 @@ int StepEmergencyDuration(ConfigImage& image, std::size_t offset, int step);
 // clears the field. Returns the stored code.
 std::string CommitEmergencyCode(ConfigImage& image, std::size_t offset, std::string_view text);
 std::string EmergencyCodeText(const ConfigImage& image, std::size_t offset);
-bool IsDtmfCharacter(char c);
 
 // Fleet 100..349 stored minus 99, empty stored 255; ID 1000..4999 stored minus 999 in two
 // bytes, empty stored 0. Out-of-range numbers are clamped. nullopt: the edit is empty.

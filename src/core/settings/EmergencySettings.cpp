@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/app/MenuRules.h"
+#include "core/features/DtmfCode.h"
 #include "core/features/Emergency.h"
 #include "core/settings/SettingKinds.h"
 
@@ -67,10 +68,7 @@ std::string GetCode(const Setting& s, const ConfigImage& image) {
 
 // The code edit takes DTMF characters and a to d, which it shows in upper case.
 SetResult SetCode(const Setting& s, ConfigImage& image, std::string_view value) {
-    const bool typable = std::all_of(value.begin(), value.end(), [](char c) {
-        return IsDtmfCharacter(c) || (c >= 'a' && c <= 'd');
-    });
-    if (value.size() > kEmergencyCodeLength || !typable) return Refuse(s);
+    if (value.size() > kEmergencyCodeLength || !IsDtmfTypable(value)) return Refuse(s);
     return StoredAs(s, value, CommitEmergencyCode(image, s.offset, value));
 }
 

@@ -9,13 +9,16 @@ namespace tarnwick {
 namespace {
 constexpr int kOptionalTitle = 3002103, kKeyTitle = 3002105, kScanTitle = 3007005,
               kTelvarTitle = 3019041, kEmergencyTitle = 3006019, kMessageTitle = 3002109, kTestFrequencyTitle = 3002107;
+constexpr int kDtmfTitle = 3002129, kAlertTitle = 3010005;
 }  // namespace
 
 std::span<const SettingArea> SettingAreas() {
-    static const std::array<SettingArea, 7> areas = {{
+    static const std::array<SettingArea, 9> areas = {{
         {"optional", kOptionalTitle, OptionalSettings()},
         {"keys", kKeyTitle, KeySettings()},
         {"scan", kScanTitle, ScanSettings()},
+        {"dtmf", kDtmfTitle, DtmfSettings()},
+        {"alert", kAlertTitle, AlertSettings()},
         {"telvar", kTelvarTitle, TelvarSettings()},
         {"emergency", kEmergencyTitle, EmergencySettings()},
         {"test_frequency", kTestFrequencyTitle, TestFrequencySettings()},

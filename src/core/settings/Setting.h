@@ -76,6 +76,8 @@ std::span<const Setting> TelvarSettings();
 std::span<const Setting> EmergencySettings();
 std::span<const Setting> MessageSettings();
 std::span<const Setting> TestFrequencySettings();
+std::span<const Setting> DtmfSettings();
+std::span<const Setting> AlertSettings();
 // channel.<n>.<setting> for channels 1 to 8, channel by channel; not an area of its own,
 // since show lists them with each channel.
 std::span<const Setting> ChannelSettings();

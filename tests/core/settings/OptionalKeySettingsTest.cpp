@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SettingCases.h"
 #include "core/app/ProgramState.h"
 #include "core/model/BlankImage.h"
 #include "core/model/Frequency.h"
@@ -9,8 +10,9 @@
 namespace tarnwick {
 namespace {
 
-using Status = SetResult::Status;
-using Bytes = std::vector<std::pair<std::size_t, std::uint8_t>>;
+using test::Bytes;
+using test::Status;
+using Case = test::SettingCase;
 
 // A new RB180 with channels 1, 2 and 6 in use, a data port function and a trunking board.
 ConfigImage Base() {
@@ -30,14 +32,6 @@ ConfigImage Base() {
     img[0xA6] = 5;
     return img;
 }
-
-struct Case {
-    const char* name;
-    const char* value;
-    Status status;
-    Bytes bytes;                       // every byte the value changes
-    const char* shownAfter = nullptr;  // get afterwards, when not the value itself
-};
 
 TEST(OptionalKeySettings, ValuesLandInTheImageAsTheDialogsStoreThem) {
     const Bytes off = {{0xA5, 0x3C}, {0xA6, 0}, {0xA7, 0}, {0xA8, 0}};
@@ -81,19 +75,7 @@ TEST(OptionalKeySettings, ValuesLandInTheImageAsTheDialogsStoreThem) {
         {"keys.key1", "monitor", Status::Stored, {{0x244, 6}, {0xAB, 0}, {0x200, 0}}},
         {"keys.key1", "tuning", Status::Refused, {}},
     };
-    for (const Case& c : cases) {
-        const Setting* s = FindSetting(c.name);
-        ASSERT_NE(s, nullptr) << c.name;
-        ConfigImage img = Base();
-        ConfigImage expected = img;
-        for (const auto& [offset, value] : c.bytes) expected[offset] = value;
-        const SetResult r = s->set(*s, img, c.value);
-        EXPECT_EQ(r.status, c.status) << c.name << "=" << c.value << ": " << r.note;
-        EXPECT_TRUE(img == expected) << c.name << "=" << c.value;
-        if (c.status != Status::Refused) {
-            EXPECT_EQ(s->get(*s, img), c.shownAfter ? c.shownAfter : c.value) << c.name;
-        }
-    }
+    test::ExpectSettingCases(Base(), cases);
 }
 
 TEST(OptionalKeySettings, ControlsTheDialogGreysAreUnavailable) {
