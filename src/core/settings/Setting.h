@@ -73,9 +73,14 @@ std::span<const Setting> TelvarSettings();
 std::span<const Setting> EmergencySettings();
 std::span<const Setting> MessageSettings();
 std::span<const Setting> TestFrequencySettings();
+std::span<const Setting> FunctionPortSettings();
 // channel.<n>.<setting> for channels 1 to 8, channel by channel; not an area of its own,
 // since show lists them with each channel.
 std::span<const Setting> ChannelSettings();
 std::span<const Setting> ChannelSettingsOf(int channel);
+// trunk.<g>.<r>.<setting> for the sixteen rows of the four trunking groups, row by row; shown
+// with the trunking groups.
+std::span<const Setting> TrunkSettings();
+std::span<const Setting> TrunkSettingsOf(int group, int row);
 
 }  // namespace tarnwick
