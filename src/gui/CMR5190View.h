@@ -50,6 +50,7 @@ public slots:
     void OnModel();
     void OnMemoryMap();
     void OnTelvar();
+    void OnFunctionPort();
     // The ">>" button and F10 of a conventional row.
     void OnChannelDetails(int row);
     // Feature dialogs; the form is redrawn after each.

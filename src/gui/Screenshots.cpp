@@ -13,6 +13,7 @@
 #include "gui/CEmbeddedMsgDlg.h"
 #include "gui/CEmerDlg.h"
 #include "gui/CEncodeToneDlg.h"
+#include "gui/CFunctionPortDlg.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
         ok &= panel->grab().save(out.filePath("open-preview-panel.png"));
     shoot(CTelvarDlg(doc, &frame), "telvar-dialog.png");
     shoot(CChannelDlg(doc, 1, false, &frame), "channel-details.png");
+    shoot(CFunctionPortDlg(doc, &frame), "function-port-dialog.png");
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");
