@@ -51,6 +51,7 @@ public slots:
     void OnMemoryMap();
     void OnTelvar();
     void OnFunctionPort();
+    void OnSmarTrunkSettings();
     // The ">>" button and F10 of a conventional row.
     void OnChannelDetails(int row);
     // Feature dialogs; the form is redrawn after each.

@@ -86,7 +86,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::TestFrequency, Edit, 3002031, {}, slot(&CMR5190View::OnTestFrequency)},
         {cmd::EmbeddedMessage, Edit, 3002033, {}, slot(&CMR5190View::OnEmbeddedMessage)},
         {cmd::FunctionPort, Edit, 3019115, {}, slot(&CMR5190View::OnFunctionPort)},
-        {cmd::SmarTrunkSettings, Edit, 3019117, {}, nullptr},
+        {cmd::SmarTrunkSettings, Edit, 3019117, {}, slot(&CMR5190View::OnSmarTrunkSettings)},
         {cmd::ServiceSettings, Edit, 3002119, {}, nullptr},
         {cmd::Read, Program, 3002037, K("Ctrl+R"), radio(&RadioLink::OnRead)},
         {cmd::Write, Program, 3002039, K("Ctrl+W"), radio(&RadioLink::OnWrite)},

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "core/model/DataFile.h"
@@ -22,6 +23,7 @@
 #include "gui/CModelDlg.h"
 #include "gui/COptDlg.h"
 #include "gui/CScanDlg.h"
+#include "gui/CSmarTrunkDlg.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/CTelvarDlg.h"
 #include "gui/CTestFreqDlg.h"
@@ -146,6 +148,14 @@ int main(int argc, char** argv) {
     shoot(CTelvarDlg(doc, &frame), "telvar-dialog.png");
     shoot(CChannelDlg(doc, 1, false, &frame), "channel-details.png");
     shoot(CFunctionPortDlg(doc, &frame), "function-port-dialog.png");
+    {
+        CSmarTrunkDlg smarTrunk(doc, &frame);
+        for (int tab = 0; tab < 3; ++tab) {
+            smarTrunk.Tabs()->setCurrentIndex(tab);
+            ok &= Save(smarTrunk, out, QString("smartrunk-settings-%1.png").arg(tab));
+        }
+        smarTrunk.reject();
+    }
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");

@@ -1,8 +1,12 @@
-// The trunking commands of the form: the function port.
+// The trunking commands of the form: the function port and the SmarTrunk settings.
+#include "core/text/TextIds.h"
+#include "core/trunking/BoardFields.h"
 #include "gui/CFunctionPortDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
+#include "gui/CSmarTrunkDlg.h"
 #include "gui/MessageService.h"
+#include "gui/Texts.h"
 
 namespace tarnwick {
 
@@ -14,6 +18,15 @@ void CMR5190View::OnFunctionPort() {
     // Cancel may have brought another device type back.
     emit MenusChanged();
     Reload();
+}
+
+void CMR5190View::OnSmarTrunkSettings() {
+    FinishEditing();
+    if (!doc_.Image().TrunkingBoardFitted()) return;
+    if (!AskOkCancel(this, Tr(txt::SmarTrunkQuestion), txt::WarningCaption, QMessageBox::Warning))
+        return;
+    CSmarTrunkDlg dialog(doc_, this);
+    MessageService::Run(dialog);
 }
 
 }  // namespace tarnwick
