@@ -27,6 +27,7 @@
 #include "gui/CTarnwickApp.h"
 #include "gui/CTelvarDlg.h"
 #include "gui/CTestFreqDlg.h"
+#include "gui/CTrunkTableDlg.h"
 #include "gui/CTxFreqDlg.h"
 #include "gui/CTestModeDlg.h"
 #include "gui/CTuningDlg.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
         }
         smarTrunk.reject();
     }
+    shoot(CTrunkTableDlg(doc, 1, false, &frame), "trunk-table-dialog.png");
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");

@@ -1,0 +1,123 @@
+#include "gui/CTrunkTableDlg.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/text/TextIds.h"
+#include "core/view/ChannelForm.h"
+#include "gui/CMR5190Doc.h"
+#include "gui/MessageService.h"
+#include "gui/Texts.h"
+#include "gui/TrunkDelegate.h"
+#include "gui/TrunkTableModel.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr int kOutOfBand = 3003043;
+const int kColumnWidths[kTrunkColumns] = {84, 84, 72, 72, 64, 76, 80};
+}  // namespace
+
+CTrunkTableDlg::CTrunkTableDlg(CMR5190Doc& doc, int group, bool restrictedVariant,
+                               QWidget* parent)
+    : CFeatureDlg(doc, txt::TrunkGroupLabel, parent),
+      model_(new TrunkTableModel(doc.Image(), group, restrictedVariant, this)),
+      delegate_(new TrunkDelegate(*model_, this)),
+      table_(new QTableView(this)) {
+    TakeSnapshot();
+    setWindowTitle(Qs(TrunkTableCaption(group)));
+    table_->setObjectName("table");
+    table_->setModel(model_);
+    table_->setItemDelegate(delegate_);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->verticalHeader()->setDefaultSectionSize(22);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    int width = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth() + 4;
+    for (int c = 0; c < kTrunkColumns; ++c) {
+        table_->setColumnWidth(c, kColumnWidths[c]);
+        width += kColumnWidths[c];
+    }
+    table_->setMinimumSize(width, table_->horizontalHeader()->sizeHint().height() +
+                                      kTrunkEntries * 22 + 2 * table_->frameWidth());
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // The captions over the frequency pair and the tone pair.
+    auto* captions = new QHBoxLayout;
+    captions->setSpacing(0);
+    captions->addSpacing(table_->verticalHeader()->sizeHint().width() + table_->frameWidth());
+    for (const auto& [textId, first] : {std::pair{txt::FrequencyCaption, 0},
+                                        std::pair{txt::ToneCaption, 2}}) {
+        auto* label = new QLabel(Tr(textId), this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(kColumnWidths[first] + kColumnWidths[first + 1]);
+        captions->addWidget(label);
+    }
+    captions->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(captions);
+    layout->addWidget(table_);
+    FinishLayout(layout, {table_});
+    connect(model_, &TrunkTableModel::OutOfBand, this,
+            [this] { ShowMessage(this, kOutOfBand, txt::WarningCaption, QMessageBox::Warning); },
+            Qt::QueuedConnection);
+
+    AddKey(QKeySequence("Ctrl+D"), &CTrunkTableDlg::DeleteRow);
+    AddKey(QKeySequence("Shift+F10"), &CTrunkTableDlg::DeleteRow);
+    AddKey(QKeySequence("Ctrl+I"), &CTrunkTableDlg::InsertRow);
+    AddKey(QKeySequence("Shift+F9"), &CTrunkTableDlg::InsertRow);
+    table_->setCurrentIndex(model_->IndexOf({1, TrunkColumn::Rx}));
+}
+
+void CTrunkTableDlg::AddKey(const QKeySequence& key, void (CTrunkTableDlg::*action)()) {
+    auto* shortcut = new QShortcut(key, table_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+}
+
+int CTrunkTableDlg::CurrentRow() const {
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void CTrunkTableDlg::FocusRx(int row) {
+    table_->setFocus(Qt::OtherFocusReason);
+    const QModelIndex index = model_->IndexOf({row, TrunkColumn::Rx});
+    if (table_->currentIndex() == index) {
+        table_->edit(index);
+        return;
+    }
+    table_->setCurrentIndex(index);
+}
+
+void CTrunkTableDlg::DeleteRow() {
+    const int row = CurrentRow();
+    delegate_->FinishEditing();
+    if (!DeleteTrunkRow(Image(), model_->Group(), row)) return;
+    model_->Reload();
+    FocusRx(row);
+}
+
+void CTrunkTableDlg::InsertRow() {
+    const int row = CurrentRow();
+    delegate_->FinishEditing();
+    if (!InsertTrunkRow(Image(), model_->Group(), row)) return;
+    model_->Reload();
+    FocusRx(row);
+}
+
+void CTrunkTableDlg::accept() {
+    delegate_->FinishEditing();
+    CFeatureDlg::accept();
+}
+
+void CTrunkTableDlg::reject() {
+    delegate_->FinishEditing();
+    CFeatureDlg::reject();
+}
+
+}  // namespace tarnwick
