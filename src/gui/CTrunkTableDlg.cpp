@@ -9,6 +9,7 @@
 #include "core/text/TextIds.h"
 #include "core/view/ChannelForm.h"
 #include "gui/CMR5190Doc.h"
+#include "gui/CTrunkCopyDlg.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 #include "gui/TrunkDelegate.h"
@@ -71,6 +72,10 @@ CTrunkTableDlg::CTrunkTableDlg(CMR5190Doc& doc, int group, bool restrictedVarian
     AddKey(QKeySequence("Shift+F10"), &CTrunkTableDlg::DeleteRow);
     AddKey(QKeySequence("Ctrl+I"), &CTrunkTableDlg::InsertRow);
     AddKey(QKeySequence("Shift+F9"), &CTrunkTableDlg::InsertRow);
+    AddKey(QKeySequence("Ctrl+E"), &CTrunkTableDlg::CopyRow);
+    AddKey(QKeySequence("Shift+F3"), &CTrunkTableDlg::CopyRow);
+    AddKey(QKeySequence("Ctrl+G"), &CTrunkTableDlg::CopyGroup);
+    AddKey(QKeySequence("Shift+F8"), &CTrunkTableDlg::CopyGroup);
     table_->setCurrentIndex(model_->IndexOf({1, TrunkColumn::Rx}));
 }
 
@@ -108,6 +113,30 @@ void CTrunkTableDlg::InsertRow() {
     if (!InsertTrunkRow(Image(), model_->Group(), row)) return;
     model_->Reload();
     FocusRx(row);
+}
+
+void CTrunkTableDlg::CopyRow() {
+    const int row = CurrentRow();
+    delegate_->FinishEditing();
+    if (row == 0 || !Image().TrunkEntry(model_->Group(), row).RxSet()) return;
+    for (;;) {
+        CTrunkCopyDlg dialog(doc_, CTrunkCopyDlg::Kind::Row, model_->Group(), row, this);
+        if (MessageService::Run(dialog) != QDialog::Accepted) break;
+        CopyTrunkRow(Image(), model_->Group(), row, TrunkCopyTarget(dialog.TypedTarget()));
+        model_->Reload();
+    }
+    FocusRx(row);
+}
+
+void CTrunkTableDlg::CopyGroup() {
+    const int row = CurrentRow();
+    delegate_->FinishEditing();
+    if (!TrunkGroupCopyOffered(Image(), model_->Group())) return;
+    CTrunkCopyDlg dialog(doc_, CTrunkCopyDlg::Kind::Group, model_->Group(), row, this);
+    if (MessageService::Run(dialog) != QDialog::Accepted) return;
+    CopyTrunkGroup(Image(), model_->Group(), TrunkGroupCopyTarget(Image(), dialog.TypedTarget()));
+    model_->Reload();
+    FocusRx(row == 0 ? 1 : row);
 }
 
 void CTrunkTableDlg::accept() {

@@ -28,6 +28,9 @@ private:
     void AddKey(const QKeySequence& key, void (CTrunkTableDlg::*action)());
     void DeleteRow();
     void InsertRow();
+    // Copies the current row until the copy dialog is cancelled.
+    void CopyRow();
+    void CopyGroup();
     void FocusRx(int row);
 
     TrunkTableModel* model_;

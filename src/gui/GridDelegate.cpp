@@ -55,6 +55,11 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
     editor->setGeometry(option.rect);
 }
 
+void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (open_ == editor) open_ = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 void GridDelegate::FinishEditing() {
     if (!open_) return;
     QWidget* editor = open_;

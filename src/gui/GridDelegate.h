@@ -22,6 +22,8 @@ public:
                       const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    // An editor the view closed itself is no longer the open one.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
     // Commits and closes the open editor, as losing the focus would.
     void FinishEditing();

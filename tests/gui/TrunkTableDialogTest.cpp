@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -8,6 +9,7 @@
 #include "core/model/Frequency.h"
 #include "core/trunking/TrunkTable.h"
 #include "gui/CChannelDlg.h"
+#include "gui/CTrunkCopyDlg.h"
 #include "gui/CTrunkTableDlg.h"
 #include "gui/TrunkTableModel.h"
 
@@ -80,6 +82,35 @@ TEST_F(TrunkTableGui, TrunkingRowsOpenTheirGroupsTableAndCancelUndoesIt) {
         EXPECT_EQ(d.Model().Group(), 1);
         d.CancelButton()->click();
     }));
+}
+
+TEST_F(TrunkTableGui, RowAndGroupCopies) {
+    // One runner for the table and the copy dialogs over it: row copies until cancelled (to
+    // row 0, that is row 1, then to row 40, that is row 16), then group 1 to group 9, that is
+    // the last group in use.
+    const std::vector<QString> targets = {"0", "40", "", "9"};
+    std::size_t copies = 0;
+    ASSERT_TRUE(h.RunDialogOn<QDialog>([&] { h.View().DetailButton(1)->click(); }, [&](QDialog& dialog) {
+        if (auto* c = dynamic_cast<CTrunkCopyDlg*>(&dialog)) {
+            const QString target = targets.at(copies++);
+            if (target.isEmpty()) return c->CancelButton()->click();
+            QTest::keyClicks(c->Target(), target);
+            return c->OkButton()->click();
+        }
+        auto& d = dynamic_cast<CTrunkTableDlg&>(dialog);
+        Type(d, {3, TrunkColumn::Rx}, "450.125");
+        d.Table()->setCurrentIndex(d.Model().IndexOf({3, TrunkColumn::Rx}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(copies, 3u);
+        EXPECT_EQ(Shown(d, {1, TrunkColumn::Rx}), "450.12500");
+        EXPECT_EQ(Shown(d, {16, TrunkColumn::Rx}), "450.12500");
+        QApplication::setActiveWindow(&d);
+        d.Table()->setFocus();
+        QTest::keyClick(d.Table(), Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(copies, 4u);
+        d.OkButton()->click();
+    }));
+    EXPECT_EQ(DecodeFrequency(h.Image().TrunkEntry(2, 16).Data()), 45012500u);
 }
 
 TEST_F(TrunkTableGui, ConventionalRowsKeepTheChannelDetails) {

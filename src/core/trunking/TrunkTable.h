@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 namespace txt {
-constexpr int TrunkGroupLabel = 3019157;
+constexpr int TrunkGroupLabel = 3019157, CopyGroupCaption = 3002131;
 }  // namespace txt
 
 // The columns of a trunking group's table, in the order of a row.
