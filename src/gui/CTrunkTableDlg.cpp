@@ -9,7 +9,9 @@
 #include "core/text/TextIds.h"
 #include "core/view/ChannelForm.h"
 #include "gui/CMR5190Doc.h"
+#include "gui/CEncodeToneDlg.h"
 #include "gui/CTrunkCopyDlg.h"
+#include "gui/CTxFreqDlg.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 #include "gui/TrunkDelegate.h"
@@ -74,6 +76,10 @@ CTrunkTableDlg::CTrunkTableDlg(CMR5190Doc& doc, int group, bool restrictedVarian
     AddKey(QKeySequence("Shift+F9"), &CTrunkTableDlg::InsertRow);
     AddKey(QKeySequence("Ctrl+E"), &CTrunkTableDlg::CopyRow);
     AddKey(QKeySequence("Shift+F3"), &CTrunkTableDlg::CopyRow);
+    AddKey(QKeySequence("Ctrl+F"), &CTrunkTableDlg::TxFrequency);
+    AddKey(QKeySequence("Shift+F4"), &CTrunkTableDlg::TxFrequency);
+    AddKey(QKeySequence("Ctrl+Q"), &CTrunkTableDlg::EncodeTone);
+    AddKey(QKeySequence("Shift+F5"), &CTrunkTableDlg::EncodeTone);
     AddKey(QKeySequence("Ctrl+G"), &CTrunkTableDlg::CopyGroup);
     AddKey(QKeySequence("Shift+F8"), &CTrunkTableDlg::CopyGroup);
     table_->setCurrentIndex(model_->IndexOf({1, TrunkColumn::Rx}));
@@ -137,6 +143,34 @@ void CTrunkTableDlg::CopyGroup() {
     CopyTrunkGroup(Image(), model_->Group(), TrunkGroupCopyTarget(Image(), dialog.TypedTarget()));
     model_->Reload();
     FocusRx(row == 0 ? 1 : row);
+}
+
+void CTrunkTableDlg::TxFrequency() {
+    const int row = CurrentRow();
+    delegate_->FinishEditing();
+    const int group = model_->Group();
+    if (row == 0 || !Image().TrunkEntry(group, row).RxSet()) return;
+    CTxFreqDlg dialog(doc_, Image().TrunkEntry(group, row), [this, group, row](std::string_view text) {
+        return CommitTrunkFrequency(Image(), group, {row, TrunkColumn::Tx}, text,
+                                    model_->RestrictedVariant(), true);
+    }, this);
+    MessageService::Run(dialog);
+    model_->Reload();
+    FocusRx(row);
+}
+
+void CTrunkTableDlg::EncodeTone() {
+    const int row = CurrentRow();
+    delegate_->FinishEditing();
+    const int group = model_->Group();
+    const ChannelRecord rec = Image().TrunkEntry(group, row == 0 ? 1 : row);
+    if (row == 0 || !rec.RxSet() || !rec.TxSet()) return;
+    CEncodeToneDlg dialog(doc_, rec, [this, group, row](std::string_view text) {
+        CommitTrunkTone(Image(), group, {row, TrunkColumn::Encode}, text, false);
+    }, this);
+    MessageService::Run(dialog);
+    model_->Reload();
+    FocusRx(row);
 }
 
 void CTrunkTableDlg::accept() {

@@ -31,6 +31,9 @@ private:
     // Copies the current row until the copy dialog is cancelled.
     void CopyRow();
     void CopyGroup();
+    // The transmit frequency and encode tone dialogs for the current row.
+    void TxFrequency();
+    void EncodeTone();
     void FocusRx(int row);
 
     TrunkTableModel* model_;

@@ -24,6 +24,7 @@ public:
     static TrunkCell CellOf(const QModelIndex& index);
     QModelIndex IndexOf(TrunkCell cell) const;
     int Group() const { return group_; }
+    bool RestrictedVariant() const { return restrictedVariant_; }
     bool ChoiceOffered(TrunkCell cell, int entry) const;
     // The bandwidth list opening: a wide setting the rule forbids is cleared.
     void ApplyBandwidthRule(int row);

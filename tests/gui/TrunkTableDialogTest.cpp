@@ -9,6 +9,9 @@
 #include "core/model/Frequency.h"
 #include "core/trunking/TrunkTable.h"
 #include "gui/CChannelDlg.h"
+#include "gui/CEncodeToneDlg.h"
+#include "gui/CTxFreqDlg.h"
+#include "gui/ChannelEditors.h"
 #include "gui/CTrunkCopyDlg.h"
 #include "gui/CTrunkTableDlg.h"
 #include "gui/TrunkTableModel.h"
@@ -111,6 +114,34 @@ TEST_F(TrunkTableGui, RowAndGroupCopies) {
         d.OkButton()->click();
     }));
     EXPECT_EQ(DecodeFrequency(h.Image().TrunkEntry(2, 16).Data()), 45012500u);
+}
+
+TEST_F(TrunkTableGui, TransmitFrequencyAndEncodeToneOfARow) {
+    ASSERT_TRUE(h.RunDialogOn<QDialog>([&] { h.View().DetailButton(1)->click(); }, [&](QDialog& dialog) {
+        if (auto* tx = dynamic_cast<CTxFreqDlg*>(&dialog)) {
+            EXPECT_EQ(tx->Frequency()->text(), "450.12500") << "starts from the receive frequency";
+            tx->Frequency()->setText("455.125");
+            return tx->OkButton()->click();
+        }
+        if (auto* tone = dynamic_cast<CEncodeToneDlg*>(&dialog)) {
+            tone->Tone()->setEditText("D23");
+            return tone->OkButton()->click();
+        }
+        auto& d = dynamic_cast<CTrunkTableDlg&>(dialog);
+        Type(d, {1, TrunkColumn::Rx}, "450.125");
+        QApplication::setActiveWindow(&d);
+        d.Table()->setFocus();
+        d.Table()->setCurrentIndex(d.Model().IndexOf({1, TrunkColumn::Rx}));
+        QTest::keyClick(d.Table(), Qt::Key_Q, Qt::ControlModifier);  // no transmit yet
+        QTest::keyClick(d.Table(), Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(Shown(d, {1, TrunkColumn::Tx}), "455.12500");
+        QApplication::setActiveWindow(&d);
+        d.Table()->setFocus();
+        QTest::keyClick(d.Table(), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(Shown(d, {1, TrunkColumn::Encode}), "D230N");
+        d.OkButton()->click();
+    }));
+    EXPECT_TRUE(h.Image().TrunkEntry(1, 1).TxSet());
 }
 
 TEST_F(TrunkTableGui, ConventionalRowsKeepTheChannelDetails) {
