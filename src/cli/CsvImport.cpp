@@ -173,7 +173,8 @@ std::string TrunkRowFault(const ConfigImage& image, int group, int row,
                           const std::vector<std::string>& header) {
     for (std::size_t f = 1; f < fields.size(); ++f) {
         if (TrunkUnchanged(image, group, row, f, fields[f])) continue;
-        if (!TrunkColumnOf(f)) return fmt::format("{} is not a column of a trunking group", header[f]);
+        if (!TrunkColumnOf(f))
+            return fmt::format("{} is not a column of a trunking group", header[f]);
         const std::string fault = FieldFault(FormColumnOf(f), fields[f]);
         if (!fault.empty()) return fmt::format("{} \"{}\" {}", header[f], fields[f], fault);
     }
@@ -202,8 +203,8 @@ void ApplyTrunkRow(ConfigImage& image, int group, int row, const std::vector<std
             if (TrunkChoiceOffered(rec, *column, entry, restricted))
                 SetTrunkChoice(rec, *column, entry);
             else
-                messages.push_back(fmt::format("{}: {} is not offered at these frequencies",
-                                               where, ChannelFieldNames()[f - 1]));
+                messages.push_back(fmt::format("{}: {} is not offered at these frequencies", where,
+                                               ChannelFieldNames()[f - 1]));
         }
     }
 }

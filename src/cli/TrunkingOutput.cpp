@@ -37,7 +37,8 @@ std::string TrunkingSections(const ConfigImage& image, const BoardDataBlock& blo
             }
             std::string line;
             for (std::size_t i = 0; i < fields.size(); ++i)
-                line += fmt::format("{:<{}}{}", fields[i], widths[i], i + 1 < fields.size() ? " " : "");
+                line +=
+                    fmt::format("{:<{}}{}", fields[i], widths[i], i + 1 < fields.size() ? " " : "");
             out += line + "\n";
         }
     }

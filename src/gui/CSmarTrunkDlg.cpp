@@ -102,7 +102,8 @@ QWidget* CSmarTrunkDlg::BuildSystemPage() {
         QWidget* widget = nullptr;
         if (!s.choices.empty()) {
             auto* list = new QComboBox(page);
-            for (const SettingChoice& c : s.choices) list->addItem(Tr(c.textId), Qs(std::string(c.token)));
+            for (const SettingChoice& c : s.choices)
+                list->addItem(Tr(c.textId), Qs(std::string(c.token)));
             connect(list, &QComboBox::activated, this, [this, setting, list](int i) {
                 setting->set(*setting, Block(), Text(list->itemData(i).toString()));
             });
@@ -164,12 +165,14 @@ QTableWidget* CSmarTrunkDlg::BuildGrid(int rows, std::size_t firstSetting, int m
             grid->item(r, 1)->setText(Qs(setting->get(*setting, Block())));
         });
     }
-    connect(grid, &QTableWidget::itemChanged, this, [this, grid, firstSetting](QTableWidgetItem* item) {
-        if (item->column() != 1) return;
-        const BoardSetting& s = BoardSettings()[firstSetting + static_cast<std::size_t>(item->row())];
-        s.set(s, Block(), Text(item->text()));
-        Refresh();
-    });
+    connect(grid, &QTableWidget::itemChanged, this,
+            [this, grid, firstSetting](QTableWidgetItem* item) {
+                if (item->column() != 1) return;
+                const BoardSetting& s =
+                    BoardSettings()[firstSetting + static_cast<std::size_t>(item->row())];
+                s.set(s, Block(), Text(item->text()));
+                Refresh();
+            });
     return grid;
 }
 

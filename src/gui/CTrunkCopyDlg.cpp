@@ -14,8 +14,7 @@
 namespace tarnwick {
 
 CTrunkCopyDlg::CTrunkCopyDlg(CMR5190Doc& doc, Kind kind, int group, int row, QWidget* parent)
-    : CFeatureDlg(doc, kind == Kind::Row ? txt::CopyChannelCaption : txt::CopyGroupCaption,
-                  parent),
+    : CFeatureDlg(doc, kind == Kind::Row ? txt::CopyChannelCaption : txt::CopyGroupCaption, parent),
       target_(DigitEdit(kind == Kind::Row ? 2 : 1, this)) {
     target_->setObjectName("target");
     auto* form = new QFormLayout;

@@ -8,8 +8,8 @@
 
 #include "core/text/TextIds.h"
 #include "core/view/ChannelForm.h"
-#include "gui/CMR5190Doc.h"
 #include "gui/CEncodeToneDlg.h"
+#include "gui/CMR5190Doc.h"
 #include "gui/CTrunkCopyDlg.h"
 #include "gui/CTxFreqDlg.h"
 #include "gui/MessageService.h"
@@ -24,8 +24,7 @@ constexpr int kOutOfBand = 3003043;
 const int kColumnWidths[kTrunkColumns] = {84, 84, 72, 72, 64, 76, 80};
 }  // namespace
 
-CTrunkTableDlg::CTrunkTableDlg(CMR5190Doc& doc, int group, bool restrictedVariant,
-                               QWidget* parent)
+CTrunkTableDlg::CTrunkTableDlg(CMR5190Doc& doc, int group, bool restrictedVariant, QWidget* parent)
     : CFeatureDlg(doc, txt::TrunkGroupLabel, parent),
       model_(new TrunkTableModel(doc.Image(), group, restrictedVariant, this)),
       delegate_(new TrunkDelegate(*model_, this)),
@@ -54,8 +53,8 @@ CTrunkTableDlg::CTrunkTableDlg(CMR5190Doc& doc, int group, bool restrictedVarian
     auto* captions = new QHBoxLayout;
     captions->setSpacing(0);
     captions->addSpacing(table_->verticalHeader()->sizeHint().width() + table_->frameWidth());
-    for (const auto& [textId, first] : {std::pair{txt::FrequencyCaption, 0},
-                                        std::pair{txt::ToneCaption, 2}}) {
+    for (const auto& [textId, first] :
+         {std::pair{txt::FrequencyCaption, 0}, std::pair{txt::ToneCaption, 2}}) {
         auto* label = new QLabel(Tr(textId), this);
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(kColumnWidths[first] + kColumnWidths[first + 1]);
@@ -66,9 +65,10 @@ CTrunkTableDlg::CTrunkTableDlg(CMR5190Doc& doc, int group, bool restrictedVarian
     layout->addLayout(captions);
     layout->addWidget(table_);
     FinishLayout(layout, {table_});
-    connect(model_, &TrunkTableModel::OutOfBand, this,
-            [this] { ShowMessage(this, kOutOfBand, txt::WarningCaption, QMessageBox::Warning); },
-            Qt::QueuedConnection);
+    connect(
+        model_, &TrunkTableModel::OutOfBand, this,
+        [this] { ShowMessage(this, kOutOfBand, txt::WarningCaption, QMessageBox::Warning); },
+        Qt::QueuedConnection);
 
     AddKey(QKeySequence("Ctrl+D"), &CTrunkTableDlg::DeleteRow);
     AddKey(QKeySequence("Shift+F10"), &CTrunkTableDlg::DeleteRow);
@@ -150,10 +150,13 @@ void CTrunkTableDlg::TxFrequency() {
     delegate_->FinishEditing();
     const int group = model_->Group();
     if (row == 0 || !Image().TrunkEntry(group, row).RxSet()) return;
-    CTxFreqDlg dialog(doc_, Image().TrunkEntry(group, row), [this, group, row](std::string_view text) {
-        return CommitTrunkFrequency(Image(), group, {row, TrunkColumn::Tx}, text,
-                                    model_->RestrictedVariant(), true);
-    }, this);
+    CTxFreqDlg dialog(
+        doc_, Image().TrunkEntry(group, row),
+        [this, group, row](std::string_view text) {
+            return CommitTrunkFrequency(Image(), group, {row, TrunkColumn::Tx}, text,
+                                        model_->RestrictedVariant(), true);
+        },
+        this);
     MessageService::Run(dialog);
     model_->Reload();
     FocusRx(row);
@@ -165,9 +168,12 @@ void CTrunkTableDlg::EncodeTone() {
     const int group = model_->Group();
     const ChannelRecord rec = Image().TrunkEntry(group, row == 0 ? 1 : row);
     if (row == 0 || !rec.RxSet() || !rec.TxSet()) return;
-    CEncodeToneDlg dialog(doc_, rec, [this, group, row](std::string_view text) {
-        CommitTrunkTone(Image(), group, {row, TrunkColumn::Encode}, text, false);
-    }, this);
+    CEncodeToneDlg dialog(
+        doc_, rec,
+        [this, group, row](std::string_view text) {
+            CommitTrunkTone(Image(), group, {row, TrunkColumn::Encode}, text, false);
+        },
+        this);
     MessageService::Run(dialog);
     model_->Reload();
     FocusRx(row);

@@ -57,8 +57,7 @@ CTxFreqDlg::CTxFreqDlg(CMR5190Doc& doc, int channel, QWidget* parent)
           },
           parent) {}
 
-CTxFreqDlg::CTxFreqDlg(CMR5190Doc& doc, const ChannelRecord& record, Commit commit,
-                       QWidget* parent)
+CTxFreqDlg::CTxFreqDlg(CMR5190Doc& doc, const ChannelRecord& record, Commit commit, QWidget* parent)
     : CFeatureDlg(doc, txt::TxFrequencyCaption, parent),
       commit_(std::move(commit)),
       frequency_(new TxFrequencyEdit(this)) {

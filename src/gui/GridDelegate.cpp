@@ -33,7 +33,8 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         // The bandwidth rule may just have cleared the wide bit.
         list->setCurrentIndex(qMin(index.data(Qt::EditRole).toInt(), list->count() - 1));
         connect(list, &QComboBox::currentIndexChanged, this, [index](int i) {
-            if (i >= 0) const_cast<QAbstractItemModel*>(index.model())->setData(index, i, Qt::EditRole);
+            if (i >= 0)
+                const_cast<QAbstractItemModel*>(index.model())->setData(index, i, Qt::EditRole);
         });
     }
 }

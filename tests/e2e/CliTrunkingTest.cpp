@@ -139,7 +139,8 @@ TEST_F(CliTrunking, CsvRoundTripThroughTheTrunkingRows) {
     for (const char* row : {"3,1,450.125,,,,,,,", "1,17,450.125,,,,,,,", "1,2,450.125,,,,,,1,",
                             "x,1,450.125,,,,,,,", "1,1,450.125,,,,,,,\n1,1,450.125,,,,,,,"}) {
         WriteText(csv, std::string("group,channel,rx,tx,decode,encode,high_power,wide,scan,"
-                                   "signalling\n") + row + "\n");
+                                   "signalling\n") +
+                           row + "\n");
         r = Cli({"import-csv", out, csv});
         EXPECT_EQ(r.status, 4) << row;
         EXPECT_NE(r.err.find("in.csv:"), std::string::npos) << r.err;

@@ -105,8 +105,7 @@ SetResult SetCodeEntry(const BoardSetting& s, BoardDataBlock& b, std::string_vie
     return StoredAs(s, value, GetCodeEntry(s, b));
 }
 
-constexpr std::string_view kCodeText =
-    "four digits; anything else gives 0000";
+constexpr std::string_view kCodeText = "four digits; anything else gives 0000";
 constexpr std::string_view kEnable = "disable, enable";
 
 // clang-format off
@@ -154,13 +153,23 @@ std::span<const BoardSetting> BoardSettings() {
         std::vector<BoardSetting> all(std::begin(kSystemPage), std::end(kSystemPage));
         std::size_t i = 0;
         for (int m = 0; m < board::kSpeedDials; ++m)
-            all.push_back({names[i++], board::SpeedDial + board::kSpeedDialLength * m,
-                           board::kSpeedDialLength, 0, "up to 16 digits; empty clears", {},
-                           GetSpeedDial, SetSpeedDial});
+            all.push_back({names[i++],
+                           board::SpeedDial + board::kSpeedDialLength * m,
+                           board::kSpeedDialLength,
+                           0,
+                           "up to 16 digits; empty clears",
+                           {},
+                           GetSpeedDial,
+                           SetSpeedDial});
         for (int e = 0; e < board::kCodeEntries; ++e)
-            all.push_back({names[i++], board::CodeTable + 4 * static_cast<std::size_t>(e), 4, 0,
-                           "four digits; anything else leaves the entry unused", {},
-                           GetCodeEntry, SetCodeEntry});
+            all.push_back({names[i++],
+                           board::CodeTable + 4 * static_cast<std::size_t>(e),
+                           4,
+                           0,
+                           "four digits; anything else leaves the entry unused",
+                           {},
+                           GetCodeEntry,
+                           SetCodeEntry});
         return all;
     }();
     return settings;

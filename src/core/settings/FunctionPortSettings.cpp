@@ -24,9 +24,11 @@ SetResult InDialog(ConfigImage& image, Change change) {
     return r;
 }
 
-const SettingChoice kDeviceChoices[kDeviceTypes] = {
-    {"0", 1001023, {}}, {"1", 3019005, {}}, {"2", 3019007, {}}, {"3", 3019013, {}},
-    {"4", 3017055, {}}};
+const SettingChoice kDeviceChoices[kDeviceTypes] = {{"0", 1001023, {}},
+                                                    {"1", 3019005, {}},
+                                                    {"2", 3019007, {}},
+                                                    {"3", 3019013, {}},
+                                                    {"4", 3017055, {}}};
 
 std::string GetDevice(const Setting&, const ConfigImage& image) {
     return std::to_string(DeviceType(image));
@@ -91,8 +93,16 @@ constexpr std::string_view kCodes =
     "channels), 32-37 outputs (38 port 1), none; only without an external device";
 
 constexpr Setting PortSetting(std::string_view name, int n) {
-    return {name, off::FunctionCodes + n - 1, 1, Encoding::Choice, txt::PortLabel1 + 2 * (n - 1),
-            kCodes, {}, GetPort, SetPort, PortsOffered};
+    return {name,
+            off::FunctionCodes + n - 1,
+            1,
+            Encoding::Choice,
+            txt::PortLabel1 + 2 * (n - 1),
+            kCodes,
+            {},
+            GetPort,
+            SetPort,
+            PortsOffered};
 }
 
 const Setting kFunctionPort[] = {
@@ -109,8 +119,8 @@ const Setting kFunctionPort[] = {
     PortSetting("function_port.port7", 7),
     PortSetting("function_port.port8", 8),
     {"function_port.ignition_sense", off::FunctionPortExtra, 1, Encoding::Flag,
-     txt::IgnitionSenseLabel, "on, off (not with devices 1 and 2)", kOnOffChoices,
-     GetIgnition, SetIgnition, IgnitionOffered},
+     txt::IgnitionSenseLabel, "on, off (not with devices 1 and 2)", kOnOffChoices, GetIgnition,
+     SetIgnition, IgnitionOffered},
 };
 
 }  // namespace

@@ -64,9 +64,8 @@ SetResult SetChoiceValue(const Setting& s, ConfigImage& image, std::string_view 
     const int entry = static_cast<int>(c - s.choices.data());
     ChannelRecord rec = image.TrunkEntry(GroupOf(s), RowOf(s));
     if (!TrunkChoiceOffered(rec, C, entry, State().restrictedVariant))
-        return {SetResult::Status::Refused,
-                std::string(s.name) + ": " + std::string(value) +
-                    " is not offered at these frequencies"};
+        return {SetResult::Status::Refused, std::string(s.name) + ": " + std::string(value) +
+                                                " is not offered at these frequencies"};
     SetTrunkChoice(rec, C, entry);
     return {};
 }
@@ -86,8 +85,8 @@ constexpr auto GroupOffers(std::index_sequence<R...>) {
           Offers<Group, R + 1, TrunkColumn::BeatShift>}...}};
 }
 constexpr auto kRows = std::make_index_sequence<kTrunkEntries>();
-constexpr std::array kOffers = {GroupOffers<1>(kRows), GroupOffers<2>(kRows),
-                                GroupOffers<3>(kRows), GroupOffers<4>(kRows)};
+constexpr std::array kOffers = {GroupOffers<1>(kRows), GroupOffers<2>(kRows), GroupOffers<3>(kRows),
+                                GroupOffers<4>(kRows)};
 
 struct Field {
     const char* name;
@@ -102,18 +101,40 @@ struct Field {
 
 // In column order.
 const Field kFields[kTrunkColumns] = {
-    {"rx", 0, 4, Encoding::Frequency,
-     "a frequency in MHz as typed into the table; empty clears the row", {},
-     GetText<TrunkColumn::Rx>, SetFrequency<TrunkColumn::Rx>},
-    {"tx", 4, 4, Encoding::Frequency, "a frequency in MHz as typed into the table; empty for none",
-     {}, GetText<TrunkColumn::Tx>, SetFrequency<TrunkColumn::Tx>},
-    {"decode", 8, 2, Encoding::Word16, "a tone as typed into the table (67.0, D023N); empty for none",
-     {}, GetText<TrunkColumn::Decode>, SetTone<TrunkColumn::Decode>},
-    {"encode", 10, 2, Encoding::Word16,
-     "a tone as typed into the table; empty for none (needs a transmit frequency)", {},
-     GetText<TrunkColumn::Encode>, SetTone<TrunkColumn::Encode>},
-    {"power", 13, 1, Encoding::Choice, "low, high", kPowerChoices,
-     GetChoice<TrunkColumn::Power>, SetChoiceValue<TrunkColumn::Power>},
+    {"rx",
+     0,
+     4,
+     Encoding::Frequency,
+     "a frequency in MHz as typed into the table; empty clears the row",
+     {},
+     GetText<TrunkColumn::Rx>,
+     SetFrequency<TrunkColumn::Rx>},
+    {"tx",
+     4,
+     4,
+     Encoding::Frequency,
+     "a frequency in MHz as typed into the table; empty for none",
+     {},
+     GetText<TrunkColumn::Tx>,
+     SetFrequency<TrunkColumn::Tx>},
+    {"decode",
+     8,
+     2,
+     Encoding::Word16,
+     "a tone as typed into the table (67.0, D023N); empty for none",
+     {},
+     GetText<TrunkColumn::Decode>,
+     SetTone<TrunkColumn::Decode>},
+    {"encode",
+     10,
+     2,
+     Encoding::Word16,
+     "a tone as typed into the table; empty for none (needs a transmit frequency)",
+     {},
+     GetText<TrunkColumn::Encode>,
+     SetTone<TrunkColumn::Encode>},
+    {"power", 13, 1, Encoding::Choice, "low, high", kPowerChoices, GetChoice<TrunkColumn::Power>,
+     SetChoiceValue<TrunkColumn::Power>},
     {"bandwidth", 12, 1, Encoding::Choice, "narrow, wide (wide not where the variant forbids it)",
      kBandwidthChoices, GetChoice<TrunkColumn::Bandwidth>, SetChoiceValue<TrunkColumn::Bandwidth>},
     {"beat_shift", 12, 1, Encoding::Choice, "off, on", kShiftChoices,

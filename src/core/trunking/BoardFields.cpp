@@ -1,7 +1,8 @@
 #include "core/trunking/BoardFields.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -123,8 +124,8 @@ void StepSystemId(BoardDataBlock& b, std::string_view typed, int step) {
 }
 
 std::string SpeedDialDigits(const BoardDataBlock& b, int memory) {
-    std::string digits(Field(b, board::SpeedDial + board::kSpeedDialLength * memory,
-                             board::kSpeedDialLength));
+    std::string digits(
+        Field(b, board::SpeedDial + board::kSpeedDialLength * memory, board::kSpeedDialLength));
     digits.erase(std::remove(digits.begin(), digits.end(), 'F'), digits.end());
     return digits;
 }

@@ -117,7 +117,8 @@ std::uint8_t ListedFunction(const ConfigImage& image, int port) {
     if (DeviceOnly(code)) {
         for (std::uint8_t c : offered) {
             std::string name = FunctionName(image, c).substr(0, 4);
-            for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            for (char& ch : name)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
             if (name == "none") return c;
         }
     }

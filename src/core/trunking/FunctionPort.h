@@ -16,10 +16,10 @@ constexpr int PortLabel1 = 3017003;  // ports 2..8 follow at odd ids
 }  // namespace txt
 
 constexpr int kFunctionPorts = 8;
-constexpr int kDeviceTypes = 5;               // 0 none .. 4
-constexpr std::uint8_t kNoFunction = 48;      // the none entry
-constexpr std::uint8_t kTrunkControl = 38;    // port 1 only, goes with kTrunkBusy on port 2
-constexpr std::uint8_t kTrunkBusy = 0;        // port 2 only
+constexpr int kDeviceTypes = 5;             // 0 none .. 4
+constexpr std::uint8_t kNoFunction = 48;    // the none entry
+constexpr std::uint8_t kTrunkControl = 38;  // port 1 only, goes with kTrunkBusy on port 2
+constexpr std::uint8_t kTrunkBusy = 0;      // port 2 only
 
 // The device list's entry texts, by device type.
 int DeviceTypeTextId(int type);

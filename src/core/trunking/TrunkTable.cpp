@@ -13,10 +13,9 @@
 namespace tarnwick {
 
 namespace {
-constexpr int kHeaderIds[kTrunkColumns] = {txt::RxHeader,     txt::TxHeader,
-                                           txt::DecodeHeader, txt::EncodeHeader,
-                                           txt::PowerHeader,  txt::BandwidthHeader,
-                                           txt::BeatShiftLabel};
+constexpr int kHeaderIds[kTrunkColumns] = {
+    txt::RxHeader,    txt::TxHeader,        txt::DecodeHeader,  txt::EncodeHeader,
+    txt::PowerHeader, txt::BandwidthHeader, txt::BeatShiftLabel};
 constexpr int kShiftText = 1001007, kNoShiftText = 1001009;
 
 // Power and bandwidth are the form's own columns.
@@ -95,9 +94,10 @@ bool TrunkCellEnabled(const ConfigImage& image, int group, TrunkCell cell) {
 bool CommitTrunkFrequency(ConfigImage& image, int group, TrunkCell cell, std::string_view text,
                           bool restrictedVariant, bool typed) {
     ChannelRecord rec = image.TrunkEntry(group, cell.row);
-    const FrequencyEdit edit = cell.column == TrunkColumn::Rx
-                                   ? StoreRxFrequency(rec, text, image.BandCode(), image.VariantCode())
-                                   : StoreTxFrequency(rec, text, image.BandCode(), image.VariantCode());
+    const FrequencyEdit edit =
+        cell.column == TrunkColumn::Rx
+            ? StoreRxFrequency(rec, text, image.BandCode(), image.VariantCode())
+            : StoreTxFrequency(rec, text, image.BandCode(), image.VariantCode());
     EnforceBandwidthRule(rec, restrictedVariant);
     return edit.outOfBand && typed;
 }

@@ -75,10 +75,14 @@ TEST_F(TrunkingSettings, LinesTakeOnlyWhatTheirListOffers) {
         const char* value;
         Status status;
     } cases[] = {
-        {"function_port.port3", "9", Status::Stored},   {"function_port.port4", "9", Status::Refused},
-        {"function_port.port4", "0", Status::Refused},  {"function_port.port2", "0", Status::Stored},
-        {"function_port.port5", "40", Status::Refused}, {"function_port.port5", "14", Status::Stored},
-        {"function_port.port5", "none", Status::Stored}, {"function_port.port6", "x", Status::Refused},
+        {"function_port.port3", "9", Status::Stored},
+        {"function_port.port4", "9", Status::Refused},
+        {"function_port.port4", "0", Status::Refused},
+        {"function_port.port2", "0", Status::Stored},
+        {"function_port.port5", "40", Status::Refused},
+        {"function_port.port5", "14", Status::Stored},
+        {"function_port.port5", "none", Status::Stored},
+        {"function_port.port6", "x", Status::Refused},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Set(c.name, c.value).status, c.status) << c.name << "=" << c.value;

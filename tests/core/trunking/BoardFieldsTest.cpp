@@ -76,7 +76,10 @@ TEST(BoardFields, SystemToneAndSystemId) {
         const char* typed;
         const char* stored;
         int shown;
-    } ids[] = {{"45", "001F", 31}, {"9", "0009", 9}, {"10", "000A", 10}, {"", "0000", 0},
+    } ids[] = {{"45", "001F", 31},
+               {"9", "0009", 9},
+               {"10", "000A", 10},
+               {"", "0000", 0},
                {"31", "001F", 31}};
     for (const auto& t : ids) {
         BoardDataBlock block;
