@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -80,6 +81,11 @@ CSmarTrunkDlg::CSmarTrunkDlg(CMR5190Doc& doc, QWidget* parent)
     std::vector<QWidget*> order;
     for (const auto& [setting, widget] : fields_) order.push_back(widget);
     FinishLayout(layout, order);
+    // The buttons' letters, whatever page has the focus.
+    for (const auto& [key, button] :
+         {std::pair{"Alt+O", OkButton()}, std::pair{"Alt+C", CancelButton()}})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, button,
+                &QPushButton::click);
     Refresh();
 }
 

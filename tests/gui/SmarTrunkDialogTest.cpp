@@ -90,7 +90,8 @@ TEST_F(SmarTrunkGui, FieldsFollowTheirRulesAndCancelRestoresTheBlock) {
 
     ASSERT_TRUE(h.RunDialog<CSmarTrunkDlg>(cmd::SmarTrunkSettings, [&](CSmarTrunkDlg& d) {
         TypeInto(d.Field("board.system_tone"), "9");
-        d.OkButton()->click();
+        QTest::keyClick(h.Focus(), Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
     }));
     EXPECT_EQ(Block(board::SystemTone, 4), "0006");
 }
