@@ -3,11 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/BoardFile.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
 #include "core/model/PostLoadCheck.h"
+#include "core/settings/BoardSetting.h"
 #include "core/settings/Setting.h"
 #include "core/text/TerminalText.h"
 
@@ -15,21 +17,37 @@ namespace tarnwick::cli {
 
 namespace {
 
+// An image setting or a field of the board's data block.
+struct Named {
+    const Setting* image = nullptr;
+    const BoardSetting* board = nullptr;
+    std::string_view Name() const { return image ? image->name : board->name; }
+};
+
+// Every image setting, then the board's fields.
+std::vector<Named> EveryNamed() {
+    std::vector<Named> all;
+    for (const Setting* s : EverySetting()) all.push_back({s});
+    for (const BoardSetting& s : BoardSettings()) all.push_back({nullptr, &s});
+    return all;
+}
+
 // The settings a name stands for: one setting, or all under a prefix such as an area
-// ("scan") or a channel ("channel.3").
-std::vector<const Setting*> Resolve(const std::string& name) {
-    if (const Setting* s = FindSetting(name)) return {s};
-    std::vector<const Setting*> found;
-    for (const Setting* s : EverySetting())
-        if (s->name.starts_with(name + ".")) found.push_back(s);
+// ("scan"), a channel ("channel.3") or a trunking group ("trunk.2").
+std::vector<Named> Resolve(const std::string& name) {
+    if (const Setting* s = FindSetting(name)) return {{s}};
+    if (const BoardSetting* s = FindBoardSetting(name)) return {{nullptr, s}};
+    std::vector<Named> found;
+    for (const Named& s : EveryNamed())
+        if (s.Name().starts_with(name + ".")) found.push_back(s);
     return found;
 }
 
-std::vector<const Setting*> ChosenSettings(const std::vector<std::string>& names, bool& ok) {
-    std::vector<const Setting*> chosen;
-    if (names.empty()) chosen = EverySetting();
+std::vector<Named> ChosenSettings(const std::vector<std::string>& names, bool& ok) {
+    std::vector<Named> chosen;
+    if (names.empty()) chosen = EveryNamed();
     for (const std::string& n : names) {
-        const std::vector<const Setting*> found = Resolve(n);
+        const std::vector<Named> found = Resolve(n);
         if (found.empty()) {
             fmt::print(stderr, "{}: no such setting (tarnwick-cli settings lists them)\n", n);
             ok = false;
@@ -39,38 +57,49 @@ std::vector<const Setting*> ChosenSettings(const std::vector<std::string>& names
     return chosen;
 }
 
-void PrintSettings(const std::vector<const Setting*>& chosen, const ConfigImage& image,
-                   bool json) {
+void PrintSettings(const std::vector<Named>& chosen, const ConfigImage& image,
+                   const BoardDataBlock& block, bool json) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (const Setting* s : chosen) {
-        const std::string value = s->get(*s, image);
-        const std::string shown = ShownText(*s, value);
-        const bool available = IsAvailable(*s, image);
+    for (const Named& n : chosen) {
+        const Setting* s = n.image;
+        const std::string value = s ? s->get(*s, image) : n.board->get(*n.board, block);
+        const std::string shown = s ? ShownText(*s, value) : ShownText(*n.board, value);
+        const bool available = s ? IsAvailable(*s, image) : BoardSettingsAvailable(image);
         if (json) {
-            j[std::string(s->name)] = {{"value", value}, {"text", shown}, {"available", available}};
+            j[std::string(n.Name())] = {{"value", value}, {"text", shown}, {"available", available}};
             continue;
         }
         std::string extra = shown != value ? "  (" + shown + ")" : "";
         if (!available) extra += "  (not available)";
-        PrintOut(fmt::format("{}={}{}\n", s->name, EscapeForTerminal(value), EscapeForTerminal(extra)));
+        PrintOut(
+            fmt::format("{}={}{}\n", n.Name(), EscapeForTerminal(value), EscapeForTerminal(extra)));
     }
     if (json) PrintOut(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
-// Applies NAME=VALUE pairs in order to `image`; false at the first refusal.
-bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image) {
+// Applies NAME=VALUE pairs in order to `image` and `block` (null without a board file);
+// false at the first refusal.
+bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image,
+                      BoardDataBlock* block) {
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
-        const Setting* s = eq == std::string::npos ? nullptr : FindSetting(a.substr(0, eq));
-        if (!s) {
+        const std::string name = eq == std::string::npos ? std::string() : a.substr(0, eq);
+        const Setting* s = FindSetting(name);
+        const BoardSetting* b = s ? nullptr : FindBoardSetting(name);
+        if (!s && !b) {
             fmt::print(stderr, "{}: expected NAME=VALUE with a setting name\n", a);
             return false;
         }
-        if (!IsAvailable(*s, image)) {
-            fmt::print(stderr, "{}: not available on this configuration\n", s->name);
+        if (s ? !IsAvailable(*s, image) : !BoardSettingsAvailable(image)) {
+            fmt::print(stderr, "{}: not available on this configuration\n", name);
             return false;
         }
-        const SetResult r = s->set(*s, image, std::string_view(a).substr(eq + 1));
+        if (b && !block) {
+            fmt::print(stderr, "{}: the board's settings need --board FILE\n", name);
+            return false;
+        }
+        const std::string_view value = std::string_view(a).substr(eq + 1);
+        const SetResult r = s ? s->set(*s, image, value) : b->set(*b, *block, value);
         if (r.status == SetResult::Status::Refused) {
             fmt::print(stderr, "{}\n", r.note);
             return false;
@@ -82,16 +111,21 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& 
 
 }  // namespace
 
-// The names with their place in the image and the values they take.
+// The names with their place in the image (the board's fields: in its block) and the values
+// they take.
 void PrintSettingList() {
-    for (const Setting* s : EverySetting())
-        PrintOut(fmt::format("{:<30} 0x{:03X}{:<4} {}\n", s->name, s->offset,
-                             s->length > 1 ? fmt::format("+{}", s->length) : "", s->allowed));
+    for (const Named& n : EveryNamed()) {
+        const std::size_t offset = n.image ? n.image->offset : n.board->offset;
+        const std::size_t length = n.image ? n.image->length : n.board->length;
+        PrintOut(fmt::format("{:<30} {}0x{:03X}{:<4} {}\n", n.Name(), n.image ? "" : "board ",
+                             offset, length > 1 ? fmt::format("+{}", length) : "",
+                             n.image ? n.image->allowed : n.board->allowed));
+    }
 }
 
 void AddSettingsCommands(CLI::App& app, int& status) {
     struct Options {
-        std::string file, out;
+        std::string file, out, board;
         std::string lid = "000000";
         std::vector<std::string> names;
         bool json = false;
@@ -106,16 +140,24 @@ void AddSettingsCommands(CLI::App& app, int& status) {
     get->add_option("FILE", opts->file, "data file (.dat)")->required();
     get->add_option("NAME", opts->names, "setting names or prefixes, e.g. scan.dwell_time, optional, channel.3");
     get->add_flag("--json", opts->json, "JSON: each setting with value, text and available");
+    get->add_option("--board", opts->board,
+                    "the trunking board's data block (400 hex characters); without it the "
+                    "board's fields show what a new configuration holds");
     get->callback([opts, &status] {
         ConfigImage image;
+        BoardDataBlock block;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
+        if (!opts->board.empty() && !LoadBoardFile(opts->board, block, false)) {
+            status = kExitFile;
+            return;
+        }
         bool ok = true;
         const auto chosen = ChosenSettings(opts->names, ok);
         if (!ok) {
             status = kExitInput;
             return;
         }
-        PrintSettings(chosen, image, opts->json);
+        PrintSettings(chosen, image, block, opts->json);
     });
 
     CLI::App* set = app.add_subcommand(
@@ -129,18 +171,28 @@ void AddSettingsCommands(CLI::App& app, int& status) {
     set->add_option("--lid", opts->lid,
                     "variant setting; the file is first checked as Open checks it")
         ->capture_default_str();
+    set->add_option("--board", opts->board,
+                    "the trunking board's data block that board.* settings change (written "
+                    "back; a new file starts from a new configuration's content)");
     set->callback([opts, &status] {
         ConfigImage image;
+        BoardDataBlock block;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
+        if (!opts->board.empty() && !LoadBoardFile(opts->board, block, true)) {
+            status = kExitFile;
+            return;
+        }
         // The variant's bandwidth rule also holds for channels set by name.
         State().restrictedVariant = IsRestrictedVariant(opts->lid);
         if (PostLoadCheck(image, State().restrictedVariant))
             Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
-        if (!ApplyAssignments(opts->names, image)) {
+        if (!ApplyAssignments(opts->names, image, opts->board.empty() ? nullptr : &block)) {
             status = kExitInput;
             return;
         }
-        if (!SaveImageFile(opts->out.empty() ? opts->file : opts->out, image)) status = kExitFile;
+        if (!SaveImageFile(opts->out.empty() ? opts->file : opts->out, image) ||
+            (!opts->board.empty() && !SaveBoardFile(opts->board, block)))
+            status = kExitFile;
     });
 }
 

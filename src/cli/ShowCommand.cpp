@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/BoardFile.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/SettingsOutput.h"
 #include "cli/Show.h"
+#include "cli/TrunkingOutput.h"
 #include "core/model/DataFile.h"
 #include "core/model/IdentityNames.h"
 #include "core/text/TerminalText.h"
@@ -34,7 +36,7 @@ std::string IdentityHex(const ConfigImage& image) {
 
 // The model code and the message lines come from the file as they are: escaped, so that a
 // hostile file cannot steer the terminal.
-std::string ShowText(const ConfigImage& image) {
+std::string ShowText(const ConfigImage& image, const BoardDataBlock& block) {
     const IdentityTextIds ids = IdentityNames(image);
     std::string out;
     out += fmt::format("{}: {}\n", T(txt::ModelLabel), EscapeForTerminal(ModelText(image, ids)));
@@ -61,10 +63,11 @@ std::string ShowText(const ConfigImage& image) {
     out +=
         fmt::format("\n{}\n{}\n", EscapeForTerminal(MessageLine(&image.Raw()[off::MessageLine1])),
                     EscapeForTerminal(MessageLine(&image.Raw()[off::MessageLine2])));
-    return out + ChannelDetailSections(image) + SettingSections(image);
+    return out + ChannelDetailSections(image) + TrunkingSections(image, block) +
+           SettingSections(image);
 }
 
-std::string ShowJson(const ConfigImage& image) {
+std::string ShowJson(const ConfigImage& image, const BoardDataBlock& block) {
     const IdentityTextIds ids = IdentityNames(image);
     nlohmann::json j;
     j["model"] = image.ModelCode();
@@ -91,13 +94,14 @@ std::string ShowJson(const ConfigImage& image) {
     }
     j["message"] = {MessageLine(&image.Raw()[off::MessageLine1]),
                     MessageLine(&image.Raw()[off::MessageLine2])};
+    AddTrunkingObjects(image, block, j);
     AddSettingObjects(image, j);
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 void AddShowCommand(CLI::App& app, int& status) {
     struct Options {
-        std::string file;
+        std::string file, board;
         bool json = false;
     };
     auto opts = std::make_shared<Options>();
@@ -107,11 +111,21 @@ void AddShowCommand(CLI::App& app, int& status) {
     cmd->add_flag("--json", opts->json,
                   "JSON output: model, model_name, band_byte, band_name, variant_name, flags, "
                   "second_generation, channels[] {channel, rx, tx, decode, encode, high_power, "
-                  "wide, scan, signalling, details{...}}, message[2], settings{<area>{...}}");
+                  "wide, scan, signalling, details{...}}, message[2], trunking_groups[] {group, "
+                  "rows[] {row, rx, tx, decode, encode, power, bandwidth, beat_shift}}, "
+                  "board{...} (with a trunking board), settings{<area>{...}}");
+    cmd->add_option("--board", opts->board,
+                    "the trunking board's data block (400 hex characters); without it the "
+                    "board's settings show what a new configuration holds");
     cmd->callback([opts, &status] {
         ConfigImage image;
+        BoardDataBlock block;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
-        PrintOut(opts->json ? ShowJson(image) : ShowText(image));
+        if (!opts->board.empty() && !LoadBoardFile(opts->board, block, false)) {
+            status = kExitFile;
+            return;
+        }
+        PrintOut(opts->json ? ShowJson(image, block) : ShowText(image, block));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/features/QuickEntry.h"
 #include "core/model/Tone.h"
 #include "core/view/ChannelForm.h"
+#include "gui/CMR5190Doc.h"
 #include "gui/ChannelEditors.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -15,10 +16,18 @@
 namespace tarnwick {
 
 CEncodeToneDlg::CEncodeToneDlg(CMR5190Doc& doc, int channel, QWidget* parent)
+    : CEncodeToneDlg(
+          doc, doc.Image().Channel(channel),
+          [&doc, channel](std::string_view text) {
+              CommitTone(doc.Image(), {channel, Column::Encode}, text, false);
+          },
+          parent) {}
+
+CEncodeToneDlg::CEncodeToneDlg(CMR5190Doc& doc, const ChannelRecord& rec, Commit commit,
+                               QWidget* parent)
     : CFeatureDlg(doc, txt::EncodeToneCaption, parent),
-      channel_(channel),
+      commit_(std::move(commit)),
       tone_(new ToneEditor(this, EncodeToneInputCharacter)) {
-    const ChannelRecord rec = Image().Channel(channel);
     // The decode tone beside it, as the frequency dialog shows the receive frequency.
     auto* decode = new QLabel(Qs(FormatTone(rec, ToneSlot::Decode)), this);
     decode->setObjectName("decode");
@@ -35,7 +44,7 @@ CEncodeToneDlg::CEncodeToneDlg(CMR5190Doc& doc, int channel, QWidget* parent)
 }
 
 void CEncodeToneDlg::accept() {
-    CommitTone(Image(), {channel_, Column::Encode}, tone_->currentText().toStdString(), false);
+    commit_(tone_->currentText().toStdString());
     CFeatureDlg::accept();
 }
 

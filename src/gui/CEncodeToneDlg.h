@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
+#include "core/model/ConfigImage.h"
 #include "gui/CFeatureDlg.h"
 
 namespace tarnwick {
@@ -12,13 +16,16 @@ class CEncodeToneDlg : public CFeatureDlg {
 
 public:
     CEncodeToneDlg(CMR5190Doc& doc, int channel, QWidget* parent);
+    // Any record: `commit` stores the typed tone.
+    using Commit = std::function<void(std::string_view)>;
+    CEncodeToneDlg(CMR5190Doc& doc, const ChannelRecord& record, Commit commit, QWidget* parent);
 
     ToneEditor* Tone() const { return tone_; }
 
     void accept() override;
 
 private:
-    int channel_;
+    Commit commit_;
     ToneEditor* tone_;
 };
 

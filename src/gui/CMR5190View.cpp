@@ -125,6 +125,10 @@ void CMR5190View::BuildForm() {
         groupDecorations_.insert(groupDecorations_.end(), {caption, separator});
     }
     layout->addStretch();
+    auto* trunkTable = new QPushButton(this);
+    trunkTable->setObjectName("1288");
+    trunkTable->hide();
+    connect(trunkTable, &QPushButton::clicked, this, [this] { OnTrunkTable(lastTrunkGroup_); });
 }
 
 void CMR5190View::InitialUpdate(const std::string& modelSetting) {

@@ -50,6 +50,10 @@ public slots:
     void OnModel();
     void OnMemoryMap();
     void OnTelvar();
+    void OnFunctionPort();
+    void OnSmarTrunkSettings();
+    // The ">>" of a trunking row; the hidden button 1288 opens the group last opened.
+    void OnTrunkTable(int group);
     // The ">>" button and F10 of a conventional row.
     void OnChannelDetails(int row);
     // Feature dialogs; the form is redrawn after each.
@@ -102,6 +106,7 @@ private:
     std::vector<QWidget*> groupDecorations_;
     Cell current_{1, Column::Rx};
     bool fileDialogShowing_ = false;
+    int lastTrunkGroup_ = 1;
 };
 
 }  // namespace tarnwick

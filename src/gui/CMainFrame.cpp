@@ -35,7 +35,6 @@ constexpr int kCloseCaption = 1001047;
 constexpr int kClockMs = 10000;
 constexpr int kConfirmMs = 5000;
 constexpr int kAlignmentText = 3019123;
-constexpr int kFunctionPortNotYet = 3019159;
 
 enum MenuPos { File, ModelMenu, Edit, Program, Tools, Setup, Help };
 
@@ -88,8 +87,8 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::Emergency, Edit, 3002029, {}, slot(&CMR5190View::OnEmergency)},
         {cmd::TestFrequency, Edit, 3002031, {}, slot(&CMR5190View::OnTestFrequency)},
         {cmd::EmbeddedMessage, Edit, 3002033, {}, slot(&CMR5190View::OnEmbeddedMessage)},
-        {cmd::FunctionPort, Edit, 3019115, {}, nullptr},
-        {cmd::SmarTrunkSettings, Edit, 3019117, {}, nullptr},
+        {cmd::FunctionPort, Edit, 3019115, {}, slot(&CMR5190View::OnFunctionPort)},
+        {cmd::SmarTrunkSettings, Edit, 3019117, {}, slot(&CMR5190View::OnSmarTrunkSettings)},
         {cmd::ServiceSettings, Edit, 3002119, {}, nullptr},
         {cmd::Read, Program, 3002037, K("Ctrl+R"), radio(&RadioLink::OnRead)},
         {cmd::Write, Program, 3002039, K("Ctrl+W"), radio(&RadioLink::OnWrite)},
@@ -201,10 +200,6 @@ void CMainFrame::SetMenuTexts() {
     }
     actions_.at(cmd::ServiceSettings)->setVisible(State().serviceMode);
     actions_.at(cmd::MemoryMap)->setVisible(!State().restrictedVariant);
-    // Greyed until its dialog exists; the status bar says why.
-    QAction* functionPort = actions_.at(cmd::FunctionPort);
-    if (!functionPort->property("handled").toBool())
-        functionPort->setStatusTip(Tr(kFunctionPortNotYet));
     UpdateMenus();
 }
 

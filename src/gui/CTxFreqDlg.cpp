@@ -48,10 +48,20 @@ protected:
 }  // namespace
 
 CTxFreqDlg::CTxFreqDlg(CMR5190Doc& doc, int channel, QWidget* parent)
+    : CTxFreqDlg(
+          doc, doc.Image().Channel(channel),
+          [&doc, channel](std::string_view text) {
+              return CommitFrequency(doc.Image(), {channel, Column::Tx}, text,
+                                     State().restrictedVariant, true)
+                  .outOfBand;
+          },
+          parent) {}
+
+CTxFreqDlg::CTxFreqDlg(CMR5190Doc& doc, const ChannelRecord& record, Commit commit, QWidget* parent)
     : CFeatureDlg(doc, txt::TxFrequencyCaption, parent),
-      channel_(channel),
+      commit_(std::move(commit)),
       frequency_(new TxFrequencyEdit(this)) {
-    const QString rx = Qs(FormatRxFrequency(Image().Channel(channel)));
+    const QString rx = Qs(FormatRxFrequency(record));
     auto* shownRx = new QLabel(rx, this);
     shownRx->setObjectName("1210");
     frequency_->setObjectName("1005");
@@ -71,10 +81,7 @@ CTxFreqDlg::CTxFreqDlg(CMR5190Doc& doc, int channel, QWidget* parent)
 }
 
 void CTxFreqDlg::accept() {
-    const FormWarnings w =
-        CommitFrequency(Image(), {channel_, Column::Tx}, frequency_->text().toStdString(),
-                        State().restrictedVariant, true);
-    if (w.outOfBand)
+    if (commit_(frequency_->text().toStdString()))
         ShowMessage(this, txt::FrequencyOutOfBand, txt::WarningCaption, QMessageBox::Warning);
     CFeatureDlg::accept();
 }

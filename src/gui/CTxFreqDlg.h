@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
+#include "core/model/ConfigImage.h"
 #include "gui/CFeatureDlg.h"
 
 namespace tarnwick {
@@ -10,13 +14,16 @@ class CTxFreqDlg : public CFeatureDlg {
 
 public:
     CTxFreqDlg(CMR5190Doc& doc, int channel, QWidget* parent);
+    // Any record: `commit` stores the typed text and says whether it was out of band.
+    using Commit = std::function<bool(std::string_view)>;
+    CTxFreqDlg(CMR5190Doc& doc, const ChannelRecord& record, Commit commit, QWidget* parent);
 
     QLineEdit* Frequency() const { return frequency_; }
 
     void accept() override;
 
 private:
-    int channel_;
+    Commit commit_;
     QLineEdit* frequency_;
 };
 

@@ -11,7 +11,7 @@
 namespace tarnwick {
 
 ChannelDelegate::ChannelDelegate(ChannelTableModel& model, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model) {}
+    : GridDelegate(parent), model_(model) {}
 
 QWidget* ChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex& index) const {
@@ -23,15 +23,9 @@ QWidget* ChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
             editor = new FrequencyEditor(parent);
             break;
         case Column::Decode:
-        case Column::Encode: {
-            auto* tone = new ToneEditor(parent);
-            // Choosing from the list stores at once; typing is stored when the cell is left.
-            connect(tone, &QComboBox::activated, this, [this, tone, index](int) {
-                model_.setData(index, tone->currentText(), ChannelTableModel::ChosenRole);
-            });
-            editor = tone;
+        case Column::Encode:
+            editor = NewToneEditor(parent, index);
             break;
-        }
         default: {
             auto* list = new QComboBox(parent);
             list->addItem(Tr(ChoiceTextId(cell.column, 0)));
@@ -40,52 +34,7 @@ QWidget* ChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
             break;
         }
     }
-    open_ = editor;
-    return editor;
-}
-
-void ChannelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const Cell cell = ChannelTableModel::CellOf(index);
-    if (auto* f = qobject_cast<FrequencyEditor*>(editor)) {
-        f->setText(index.data(Qt::EditRole).toString());
-        f->setModified(false);
-        f->selectAll();
-    } else if (auto* tone = qobject_cast<ToneEditor*>(editor)) {
-        tone->ShowText(index.data(Qt::EditRole).toString());
-    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        if (list->property("filled").toBool()) return;
-        list->setProperty("filled", true);
-        // The bandwidth rule may just have cleared the wide bit.
-        list->setCurrentIndex(qMin(index.data(Qt::EditRole).toInt(), list->count() - 1));
-        connect(list, &QComboBox::currentIndexChanged, this, [this, index, cell](int i) {
-            if (i >= 0 && IsChoiceColumn(cell.column)) model_.setData(index, i, Qt::EditRole);
-        });
-    }
-}
-
-void ChannelDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                   const QModelIndex& index) const {
-    if (auto* f = qobject_cast<FrequencyEditor*>(editor)) {
-        model->setData(index, f->text(),
-                       f->isModified() ? int(ChannelTableModel::TypedRole) : int(Qt::EditRole));
-        f->setModified(false);
-    } else if (auto* tone = qobject_cast<ToneEditor*>(editor)) {
-        model->setData(index, tone->currentText(), ChannelTableModel::TypedRole);
-    }
-    // Choice lists wrote their bit when the selection changed.
-}
-
-void ChannelDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                           const QModelIndex&) const {
-    editor->setGeometry(option.rect);
-}
-
-void ChannelDelegate::FinishEditing() {
-    if (!open_) return;
-    QWidget* editor = open_;
-    open_ = nullptr;
-    emit commitData(editor);
-    emit closeEditor(editor, NoHint);
+    return Opened(editor);
 }
 
 bool ChannelDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -105,13 +54,13 @@ bool ChannelDelegate::eventFilter(QObject* object, QEvent* event) {
                        ? EditPreviousItem
                        : EditNextItem;
         if (hint != NoHint) {
-            open_ = nullptr;
+            Forget();
             emit commitData(editor);
             emit closeEditor(editor, hint);
             return true;
         }
     }
-    return QStyledItemDelegate::eventFilter(object, event);
+    return GridDelegate::eventFilter(object, event);
 }
 
 }  // namespace tarnwick

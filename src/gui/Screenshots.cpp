@@ -16,6 +16,7 @@
 #include "gui/CEmbeddedMsgDlg.h"
 #include "gui/CEmerDlg.h"
 #include "gui/CEncodeToneDlg.h"
+#include "gui/CFunctionPortDlg.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
@@ -24,9 +25,11 @@
 #include "gui/CModelDlg.h"
 #include "gui/COptDlg.h"
 #include "gui/CScanDlg.h"
+#include "gui/CSmarTrunkDlg.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/CTelvarDlg.h"
 #include "gui/CTestFreqDlg.h"
+#include "gui/CTrunkTableDlg.h"
 #include "gui/CTxFreqDlg.h"
 #include "gui/CTestModeDlg.h"
 #include "gui/CTuningDlg.h"
@@ -159,6 +162,16 @@ int main(int argc, char** argv) {
         ok &= panel->grab().save(out.filePath("open-preview-panel.png"));
     shoot(CTelvarDlg(doc, &frame), "telvar-dialog.png");
     shoot(CChannelDlg(doc, 1, false, &frame), "channel-details.png");
+    shoot(CFunctionPortDlg(doc, &frame), "function-port-dialog.png");
+    {
+        CSmarTrunkDlg smarTrunk(doc, &frame);
+        for (int tab = 0; tab < 3; ++tab) {
+            smarTrunk.Tabs()->setCurrentIndex(tab);
+            ok &= Save(smarTrunk, out, QString("smartrunk-settings-%1.png").arg(tab));
+        }
+        smarTrunk.reject();
+    }
+    shoot(CTrunkTableDlg(doc, 1, false, &frame), "trunk-table-dialog.png");
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");

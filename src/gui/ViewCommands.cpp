@@ -135,8 +135,13 @@ void CMR5190View::OnTelvar() {
 
 void CMR5190View::OnChannelDetails(int row) {
     FinishEditing();
-    // Trunking rows get the trunking channel dialog.
-    if (!model_->Enabled({row, Column::Detail}) || row <= TrunkingRowCount(doc_.Image())) return;
+    if (!model_->Enabled({row, Column::Detail})) return;
+    // Trunking rows get their group's channel table.
+    if (row <= TrunkingRowCount(doc_.Image())) {
+        OnTrunkTable(row);
+        FocusCell({row, Column::Detail});
+        return;
+    }
     CChannelDlg dialog(doc_, row, State().restrictedVariant, this);
     MessageService::Run(dialog);
     Reload();

@@ -151,11 +151,11 @@ TEST(CliFiles, CsvRoundTripAndTypingRules) {
     r = Cli({"export-csv", out});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "channel,rx,tx,decode,encode,high_power,wide,scan,signalling\n"
-              "1,145.12000,145.12000,D200N,254.1,0,1,0,1\n"
-              "2,162.00000,,67.0,,1,0,1,0\n"
-              "3,,,,,,,,\n"
-              "4,145.00625,,D023I,,1,0,1,0\n");
+              "group,channel,rx,tx,decode,encode,high_power,wide,scan,signalling\n"
+              ",1,145.12000,145.12000,D200N,254.1,0,1,0,1\n"
+              ",2,162.00000,,67.0,,1,0,1,0\n"
+              ",3,,,,,,,,\n"
+              ",4,145.00625,,D023I,,1,0,1,0\n");
 
     // Exported then imported again gives the same bytes.
     const auto csv2 = dir.Path("again.csv");

@@ -109,7 +109,7 @@ TEST(CliSafety, SavesKeepModeFollowTheLinkAndIgnorePlantedNames) {
     auto r = Cli({"export-csv", file, "-o", dir.Path("link.csv")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::is_symlink(dir.Path("link.csv")));
-    EXPECT_EQ(ReadText(real).rfind("channel,rx,", 0), 0u);
+    EXPECT_EQ(ReadText(real).rfind("group,channel,rx,", 0), 0u);
     EXPECT_EQ(Mode(real), 0600u);
 
     // import-csv and new: the same for data files.

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool serviceMode : {false, true}) {
         ConfigImage image;
         if (ReadDataFile(path, serviceMode, image) != ReadStatus::Ok) continue;
-        cli::ShowText(image);
-        cli::ShowJson(image);
+        cli::ShowText(image, BoardDataBlock());
+        cli::ShowJson(image, BoardDataBlock());
         // The channels exported and imported unchanged keep every byte, damaged or not.
         ConfigImage again = image;
         const cli::CsvImport import = cli::ImportCsv(again, cli::ExportCsv(image), "export", false);

@@ -27,8 +27,7 @@ TEST(TelvarGui, FieldsCommitAsTheyAreLeftAndCancelRestores) {
     GuiHarness h;
     h.UseIdentity("RB180", 0x31, 11);
     EXPECT_TRUE(h.Frame().Action(cmd::Telvar)->isEnabled());
-    EXPECT_FALSE(h.Frame().Action(cmd::FunctionPort)->isEnabled());  // no dialog yet
-    EXPECT_EQ(h.Frame().Action(cmd::FunctionPort)->statusTip(), Tr(3019159));
+    EXPECT_TRUE(h.Frame().Action(cmd::FunctionPort)->isEnabled());
     const ConfigImage before = h.Image();
 
     auto edit = [&](CTelvarDlg& d) {
@@ -70,6 +69,7 @@ TEST(TelvarGui, GreyWithoutTheCapability) {
     h.Image()[off::Flags] = 0x00;
     h.Frame().UpdateMenus();
     EXPECT_FALSE(h.Frame().Action(cmd::Telvar)->isEnabled());
+    EXPECT_FALSE(h.Frame().Action(cmd::FunctionPort)->isEnabled());
 }
 
 }  // namespace

@@ -68,8 +68,7 @@ std::string GetFrequency(const Setting& s, const ConfigImage& image) {
 }
 template <Column C>
 SetResult SetFrequency(const Setting& s, ConfigImage& image, std::string_view value) {
-    if (value.size() > kFrequencyFieldLength || (!value.empty() && !IsPlainNumber(value)))
-        return Refuse(s);
+    if (!TypableFrequency(value)) return Refuse(s);
     const FormWarnings w =
         CommitFrequency(image, {ChannelOf(s), C}, value, State().restrictedVariant, true);
     SetResult r = StoredAs(s, value, GetFrequency<C>(s, image));
@@ -78,16 +77,6 @@ SetResult SetFrequency(const Setting& s, ConfigImage& image, std::string_view va
              std::string(s.name) + ": out of band, stored as " + GetFrequency<C>(s, image)};
     return r;
 }
-// What a tone cell lets a user type, key by key.
-bool TypableTone(std::string_view value) {
-    std::string typed;
-    for (char c : value) {
-        if (ToneInputCharacter(c, typed) != c) return false;
-        typed += c;
-    }
-    return typed.size() <= kToneFieldLength;
-}
-
 template <Column C>
 SetResult SetTone(const Setting& s, ConfigImage& image, std::string_view value) {
     // The no-tone entry is chosen from the list; anything else is typed.

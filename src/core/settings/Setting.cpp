@@ -8,12 +8,18 @@ namespace tarnwick {
 
 namespace {
 constexpr int kOptionalTitle = 3002103, kKeyTitle = 3002105, kScanTitle = 3007005,
-              kTelvarTitle = 3019041, kEmergencyTitle = 3006019, kMessageTitle = 3002109, kTestFrequencyTitle = 3002107;
+              kTelvarTitle = 3019041, kEmergencyTitle = 3006019, kMessageTitle = 3002109, kTestFrequencyTitle = 3002107,
+              kFunctionPortTitle = 3017001;
 constexpr int kDtmfTitle = 3002129, kAlertTitle = 3010005;
+
+// The settings kept per channel record, listed with their channels rather than as areas.
+std::array<std::span<const Setting>, 2> RecordSettings() {
+    return {ChannelSettings(), TrunkSettings()};
+}
 }  // namespace
 
 std::span<const SettingArea> SettingAreas() {
-    static const std::array<SettingArea, 9> areas = {{
+    static const std::array<SettingArea, 10> areas = {{
         {"optional", kOptionalTitle, OptionalSettings()},
         {"keys", kKeyTitle, KeySettings()},
         {"scan", kScanTitle, ScanSettings()},
@@ -23,6 +29,7 @@ std::span<const SettingArea> SettingAreas() {
         {"emergency", kEmergencyTitle, EmergencySettings()},
         {"test_frequency", kTestFrequencyTitle, TestFrequencySettings()},
         {"message", kMessageTitle, MessageSettings()},
+        {"function_port", kFunctionPortTitle, FunctionPortSettings()},
     }};
     return areas;
 }
@@ -31,7 +38,8 @@ std::vector<const Setting*> EverySetting() {
     std::vector<const Setting*> all;
     for (const SettingArea& area : SettingAreas())
         for (const Setting& s : area.settings) all.push_back(&s);
-    for (const Setting& s : ChannelSettings()) all.push_back(&s);
+    for (std::span<const Setting> record : RecordSettings())
+        for (const Setting& s : record) all.push_back(&s);
     return all;
 }
 
@@ -39,8 +47,9 @@ const Setting* FindSetting(std::string_view name) {
     for (const SettingArea& area : SettingAreas())
         for (const Setting& s : area.settings)
             if (s.name == name) return &s;
-    for (const Setting& s : ChannelSettings())
-        if (s.name == name) return &s;
+    for (std::span<const Setting> record : RecordSettings())
+        for (const Setting& s : record)
+            if (s.name == name) return &s;
     return nullptr;
 }
 
@@ -48,8 +57,9 @@ const Setting* SettingAt(std::size_t offset) {
     for (const SettingArea& area : SettingAreas())
         for (const Setting& s : area.settings)
             if (offset >= s.offset && offset < s.offset + s.length) return &s;
-    for (const Setting& s : ChannelSettings())
-        if (offset >= s.offset && offset < s.offset + s.length) return &s;
+    for (std::span<const Setting> record : RecordSettings())
+        for (const Setting& s : record)
+            if (offset >= s.offset && offset < s.offset + s.length) return &s;
     return nullptr;
 }
 

@@ -59,7 +59,7 @@ struct SettingArea {
 
 // Every area in menu order, each with its settings in dialog order.
 std::span<const SettingArea> SettingAreas();
-// Feature areas in menu order, then the channels channel by channel.
+// Feature areas in menu order, then the channels and the trunking records one by one.
 std::vector<const Setting*> EverySetting();
 const Setting* FindSetting(std::string_view name);
 // The setting that keeps this image byte, if any.
@@ -78,9 +78,14 @@ std::span<const Setting> MessageSettings();
 std::span<const Setting> TestFrequencySettings();
 std::span<const Setting> DtmfSettings();
 std::span<const Setting> AlertSettings();
+std::span<const Setting> FunctionPortSettings();
 // channel.<n>.<setting> for channels 1 to 8, channel by channel; not an area of its own,
 // since show lists them with each channel.
 std::span<const Setting> ChannelSettings();
 std::span<const Setting> ChannelSettingsOf(int channel);
+// trunk.<g>.<r>.<setting> for the sixteen rows of the four trunking groups, row by row; shown
+// with the trunking groups.
+std::span<const Setting> TrunkSettings();
+std::span<const Setting> TrunkSettingsOf(int group, int row);
 
 }  // namespace tarnwick

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "core/model/Frequency.h"
+#include "core/model/Tone.h"
+#include "core/view/ChannelForm.h"
+
 namespace tarnwick {
 
 std::optional<long> ParseDigits(std::string_view text) {
@@ -20,6 +24,20 @@ std::optional<long> ParseDigits(std::string_view text) {
 bool IsDigitText(std::string_view text, std::size_t maxLength) {
     return text.size() <= maxLength &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool TypableFrequency(std::string_view text) {
+    return text.size() <= kFrequencyFieldLength && (text.empty() || IsPlainNumber(text));
+}
+
+// Key by key, as the list's edit field filters them.
+bool TypableTone(std::string_view text) {
+    std::string typed;
+    for (char c : text) {
+        if (ToneInputCharacter(c, typed) != c) return false;
+        typed += c;
+    }
+    return typed.size() <= kToneFieldLength;
 }
 
 const SettingChoice* FindChoice(const Setting& setting, std::string_view token) {

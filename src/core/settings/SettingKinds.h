@@ -18,6 +18,10 @@ std::optional<long> ParseDigits(std::string_view text);
 // What a digit edit of `maxLength` characters lets a user leave behind, the empty text included.
 bool IsDigitText(std::string_view text, std::size_t maxLength);
 
+// What a frequency cell and a tone list let a user type.
+bool TypableFrequency(std::string_view text);
+bool TypableTone(std::string_view text);
+
 const SettingChoice* FindChoice(const Setting& setting, std::string_view token);
 
 SetResult Refuse(const Setting& setting);  // "not one of <allowed>"
