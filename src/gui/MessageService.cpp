@@ -32,6 +32,7 @@ QMessageBox::StandardButton MessageService::Show(QWidget* parent, const MessageR
     if (CurrentResponder()) return CurrentResponder()(request);
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
     if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
+    if (!request.details.isEmpty()) box.setDetailedText(request.details);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

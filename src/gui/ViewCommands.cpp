@@ -44,7 +44,7 @@ void CMR5190View::OnNew() {
 void CMR5190View::OnOpen() {
     FinishEditing();
     fileDialogShowing_ = true;
-    const QString path = CCustomFileDlg::AskOpenPath(this, doc_.DataFolder());
+    const QString path = CCustomFileDlg::AskOpenPath(this, doc_.DataFolder(), doc_.BackupsPath());
     fileDialogShowing_ = false;
     if (path.isEmpty()) return;
     switch (ReadDataFile(LocalPath(path), State().serviceMode, doc_.Image())) {

@@ -33,6 +33,8 @@ constexpr int BoardWrite = 32813;
 constexpr int BoardAlignment = 32814;
 constexpr int RadioInformation = 32799;
 constexpr int Port = 32786;
+constexpr int VerifyAfterWrite = 32830;
+constexpr int BackupBeforeWrite = 32831;
 constexpr int HelpTopics = 57667;
 constexpr int About = 57664;
 }  // namespace cmd
