@@ -18,8 +18,9 @@ enum ExitStatus : int {
 void AddShowCommand(CLI::App& app, int& status);
 void AddNewCommand(CLI::App& app, int& status);
 void AddCsvCommands(CLI::App& app, int& status);
-void AddRadioCommands(CLI::App& app, int& status);  // ports, info, read, write, alignment
+void AddRadioCommands(CLI::App& app, int& status);     // ports, info, read, write, alignment
 void AddSettingsCommands(CLI::App& app, int& status);  // get, set
+void AddFleetCommand(CLI::App& app, int& status);
 
 }  // namespace tarnwick::cli
 

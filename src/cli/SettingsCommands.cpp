@@ -5,6 +5,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/SettingAssignments.h"
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
 #include "core/model/PostLoadCheck.h"
@@ -57,7 +58,15 @@ void PrintSettings(const std::vector<const Setting*>& chosen, const ConfigImage&
     if (json) PrintOut(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
-// Applies NAME=VALUE pairs in order to `image`; false at the first refusal.
+}  // namespace
+
+void PrepareForAssignments(ConfigImage& image, const std::string& lid) {
+    // The variant's bandwidth rule also holds for channels set by name.
+    State().restrictedVariant = IsRestrictedVariant(lid);
+    if (PostLoadCheck(image, State().restrictedVariant))
+        Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
+}
+
 bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image) {
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
@@ -79,8 +88,6 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& 
     }
     return true;
 }
-
-}  // namespace
 
 // The names with their place in the image and the values they take.
 void PrintSettingList() {
@@ -132,10 +139,7 @@ void AddSettingsCommands(CLI::App& app, int& status) {
     set->callback([opts, &status] {
         ConfigImage image;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
-        // The variant's bandwidth rule also holds for channels set by name.
-        State().restrictedVariant = IsRestrictedVariant(opts->lid);
-        if (PostLoadCheck(image, State().restrictedVariant))
-            Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
+        PrepareForAssignments(image, opts->lid);
         if (!ApplyAssignments(opts->names, image)) {
             status = kExitInput;
             return;

@@ -20,6 +20,7 @@ int Run(int argc, char** argv) {
     cli::AddSettingsCommands(app, status);
     cli::AddCsvCommands(app, status);
     cli::AddRadioCommands(app, status);
+    cli::AddFleetCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
