@@ -73,6 +73,8 @@ public:
         if (std::filesystem::exists(o_.log) && !ReadTextFile(o_.log, kCsvFileLimit, text))
             return false;
         log_ = text;
+        // A last line cut short must not swallow the next one.
+        if (!log_.empty() && log_.back() != '\n') log_ += '\n';
         if (!o_.again) done_ = DoneUnits(log_);
         return true;
     }

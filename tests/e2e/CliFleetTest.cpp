@@ -18,7 +18,8 @@ std::vector<nlohmann::json> LogLines(const std::string& path) {
     std::ifstream in(path);
     std::vector<nlohmann::json> lines;
     std::string line;
-    while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+    // A line that is no JSON comes back discarded.
+    while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line, nullptr, false));
     return lines;
 }
 
@@ -105,14 +106,19 @@ TEST_F(CliFleetTest, ProgramsEachUnitAndGoesOnWhereItStopped) {
     EXPECT_TRUE(std::all_of(b.Raw().begin() + 0x020, b.Raw().begin() + 0x340,
                             [](std::uint8_t v) { return v == 0xFF; }));
 
+    // A line cut short (the job was killed while writing it) stays apart from the next.
+    std::ofstream(Path("log.jsonl"), std::ios::app) << R"({"unit":"bravo","result":"do)";
     Connect("RB180", "d");
     const ProgramResult second = StartFleet().get();
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.out, "alpha: skipped\nbravo: done\ncharlie: skipped\n");
     log = LogLines(Path("log.jsonl"));
-    ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[3]["unit"], "bravo");
-    EXPECT_EQ(log[3]["result"], "done");
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_TRUE(log[3].is_discarded());
+    EXPECT_EQ(log[4]["unit"], "bravo");
+    EXPECT_EQ(log[4]["result"], "done");
+    radio_.reset();
+    EXPECT_EQ(get(Path("d.dat"), "telvar.id"), "telvar.id=1002\n");
 }
 
 // Without --wait the job asks for each unit and stops when no answer comes.
@@ -128,15 +134,26 @@ TEST_F(CliFleetTest, PromptsForEachUnit) {
     EXPECT_NE(r.err.find("Connect unit charlie and press Enter"), std::string::npos) << r.err;
 }
 
-// A refused value stops the job before any radio is asked.
-TEST_F(CliFleetTest, RefusedValueRunsNoUnit) {
-    std::ofstream(Path("units.csv")) << "unit,telvar.baud\nalpha,300\n";
-    const auto r = RunProgram(ProgramPath("tarnwick-cli"),
-                              {"fleet", "--port", Path("port"), "--template", Path("t.dat"),
-                               "--units", Path("units.csv"), "--wait"},
-                              20s);
-    EXPECT_EQ(r.status, 4) << r.err;
-    EXPECT_TRUE(r.out.empty());
+// A units file that cannot be run as a whole runs no unit: no radio is asked.
+TEST_F(CliFleetTest, RefusedUnitsFileRunsNoUnit) {
+    const char* files[] = {
+        "unit,telvar.baud\nalpha,300\n",             // a value the setting refuses
+        "unit,telvar.nonsense\nalpha,1\n",           // no such setting
+        "unit,telvar.id\nalpha,1001\nalpha,1002\n",  // a unit twice
+        "unit,telvar.id\nalpha,1001,1\n",            // more cells than settings
+        "unit,telvar.id\n,1001\n",                   // no unit name
+        "unit,telvar.id\n",                           // no unit at all
+    };
+    for (const char* text : files) {
+        std::ofstream(Path("units.csv")) << text;
+        const auto r = RunProgram(ProgramPath("tarnwick-cli"),
+                                  {"fleet", "--port", Path("port"), "--template", Path("t.dat"),
+                                   "--units", Path("units.csv"), "--wait"},
+                                  20s);
+        EXPECT_EQ(r.status, 4) << text << r.err;
+        EXPECT_TRUE(r.out.empty()) << text;
+        EXPECT_FALSE(r.err.empty()) << text;
+    }
 }
 
 }  // namespace

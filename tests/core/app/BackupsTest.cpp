@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "core/app/Backups.h"
 #include "core/model/DataFile.h"
@@ -19,13 +21,22 @@ constexpr std::time_t kWhen = 1772600767;
 class BackupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
         setenv("TZ", "UTC", 1);
         tzset();
         dir_ = fs::temp_directory_path() / ("tarnwick-backups-" + std::to_string(getpid()));
         fs::remove_all(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        if (savedTz_)
+            setenv("TZ", savedTz_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
     fs::path dir_;
+    std::optional<std::string> savedTz_;
 };
 
 TEST_F(BackupsTest, NameHoldsModelAndLocalTime) {
