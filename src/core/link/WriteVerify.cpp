@@ -4,14 +4,12 @@
 
 #include <algorithm>
 
+#include "core/features/OptionalFeatures.h"
 #include "core/model/ConfigImage.h"
 
 namespace tarnwick::link {
 
 namespace {
-
-constexpr std::size_t kPasswordAddress = 0x0D0;
-constexpr std::size_t kPasswordSize = 10;
 
 // Passes everything to the person's interface except the password prompt: the password is
 // the one just written, so nobody needs to type it.
@@ -46,16 +44,16 @@ std::vector<VerifyMismatch> CompareWritten(const ConfigImage::Bytes& sent,
     std::sort(sorted.begin(), sorted.end());
     std::vector<VerifyMismatch> found;
     for (const std::size_t start : sorted)
-        for (std::size_t a = start; a < start + 16 && a < kImageSize; ++a)
+        for (std::size_t a = start; a < start + wire::BlockSize && a < kImageSize; ++a)
             if (sent[a] != read[a]) found.push_back({a, sent[a], read[a], SettingAt(a)});
     return found;
 }
 
 VerifyReport VerifyWrite(CRadioTransfer& link) {
     const auto& sent = link.SentData();
-    const auto* password = sent.data() + kPasswordAddress;
+    const auto* password = sent.data() + off::Password;
     ReadBackUi ui(link.Ui(),
-                  std::string(password, std::find(password, password + kPasswordSize, 0xFF)));
+                  std::string(password, std::find(password, password + off::PasswordLength, 0xFF)));
     CRadioTransfer reader(link.Port(), ui, link.Timing());
     reader.SetServiceMode(link.ServiceMode());
     VerifyReport report;
