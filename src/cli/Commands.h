@@ -18,10 +18,11 @@ enum ExitStatus : int {
 void AddShowCommand(CLI::App& app, int& status);
 void AddNewCommand(CLI::App& app, int& status);
 void AddCsvCommands(CLI::App& app, int& status);
-void AddRadioCommands(CLI::App& app, int& status);  // ports, info, read, write, alignment
+void AddRadioCommands(CLI::App& app, int& status);     // ports, info, read, write, alignment
 void AddSettingsCommands(CLI::App& app, int& status);  // get, set
 void AddToolCommands(CLI::App& app, int& status);      // diff, check
 void AddAlertWavCommand(CLI::App& app, int& status);
+void AddFleetCommand(CLI::App& app, int& status);
 
 }  // namespace tarnwick::cli
 

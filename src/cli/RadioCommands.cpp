@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliLinkUi.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "core/app/StartupSettings.h"
@@ -26,69 +27,6 @@
 namespace tarnwick::cli {
 
 namespace {
-
-using link::Answer;
-using link::Buttons;
-
-// Questions answered from --yes and --retries; every message goes to stderr.
-class CliUi : public link::LinkUi {
-public:
-    CliUi(bool yes, int retries, std::optional<std::string> password)
-        : yes_(yes), retriesLeft_(retries), password_(std::move(password)) {}
-
-    Answer Ask(const link::Message& m) override {
-        std::string text = T(m.textId) + T(m.secondTextId);
-        if (!m.detail.empty()) text += "\n" + EscapeForTerminal(m.detail);
-        if (m.captionId) text = T(m.captionId) + ": " + text;
-        std::fprintf(stderr, "%s\n", text.c_str());
-        switch (m.buttons) {
-            case Buttons::Ok:
-                return Answer::Ok;
-            case Buttons::OkCancel:
-                return yes_ ? Answer::Ok : Answer::Cancel;
-            case Buttons::RetryCancel:
-                if (retriesLeft_ <= 0) return Answer::Cancel;
-                --retriesLeft_;
-                return Answer::Retry;
-        }
-        return Answer::Cancel;
-    }
-
-    bool AskPassword(const std::function<bool(const std::string&)>& accept, const std::string&,
-                     const std::string&) override {
-        if (!password_) {
-            std::fprintf(stderr, "%s: %s (--password)\n", T(link::txt::PasswordCaption).c_str(),
-                         T(link::txt::PasswordLabel).c_str());
-            return false;
-        }
-        return accept(*password_);
-    }
-
-    void ProgressBegin(int, int) override {}
-    void ProgressSet(int) override {}
-    void ProgressEnd() override {}
-
-private:
-    bool yes_;
-    int retriesLeft_;
-    std::optional<std::string> password_;
-};
-
-struct RadioOptions {
-    std::string port;
-    bool yes = false;
-    int retries = 2;
-    std::string lid = "000000";
-};
-
-void AddCommonOptions(CLI::App* cmd, RadioOptions& o, bool questions) {
-    cmd->add_option("--port,-p", o.port, "COMn, a port number or a device path")->required();
-    if (!questions) return;
-    cmd->add_flag("--yes,-y", o.yes, "answer OK to every OK/Cancel question");
-    cmd->add_option("--retries", o.retries, "Retry answers after communication errors")
-        ->check(CLI::NonNegativeNumber)
-        ->capture_default_str();
-}
 
 // Runs `work` with the port chosen; the exit status follows its result.
 template <typename Work>
@@ -183,9 +121,12 @@ void AddRadioCommands(CLI::App& app, int& status) {
     static RadioOptions readOpts;
     static std::string readOut;
     static std::optional<std::string> readPassword;
+    static std::string readBackup;
     auto* read = app.add_subcommand("read", "Read the radio into a data file");
     AddCommonOptions(read, readOpts, true);
     read->add_option("-o,--output", readOut, "data file to write")->required();
+    read->add_option("--backup", readBackup,
+                     "also keep what the radio holds as a new file <model>-<date-time>.dat here");
     read->add_option("--password", readPassword, "the radio's data password");
     read->add_option("--lid", readOpts.lid, "variant setting")->capture_default_str();
     read->callback([&status] {
@@ -193,11 +134,15 @@ void AddRadioCommands(CLI::App& app, int& status) {
             ConfigImage image;
             BoardDataBlock board;
             bool smarTrunk = false;
-            link::RadioDocument doc{image, board, smarTrunk, IsRestrictedVariant(readOpts.lid)};
+            link::RadioDocument doc{image, board, smarTrunk, IsRestrictedVariant(readOpts.lid),
+                                    readBackup};
             const int rc = ExitFor(link::ReadRadio(t, doc));
             if (rc != kExitOk) return rc;
-            return SaveImageFile(readOut, image) ? static_cast<int>(kExitOk)
-                                                 : static_cast<int>(kExitFile);
+            if (!doc.backupSaved.empty())
+                std::fprintf(stderr, "%s\n", EscapeForTerminal(doc.backupSaved).c_str());
+            const bool kept = readBackup.empty() || !doc.backupSaved.empty();
+            return SaveImageFile(readOut, image) && kept ? static_cast<int>(kExitOk)
+                                                         : static_cast<int>(kExitFile);
         });
     });
 
@@ -214,14 +159,28 @@ void AddRadioCommands(CLI::App& app, int& status) {
 
     static RadioOptions writeOpts;
     static std::string writeIn;
+    static link::WriteOptions writeOptions;
+    static std::optional<std::string> writePassword;
     auto* write = app.add_subcommand("write", "Write a data file into the radio");
     AddCommonOptions(write, writeOpts, true);
     write->add_option("file", writeIn, "data file to send")->required();
+    write->add_flag(
+        "--verify", writeOptions.verify,
+        "read the radio back and compare every byte sent; a difference fails the write");
+    auto* backup = write->add_option(
+        "--backup", writeOptions.backupFolder,
+        "first read the radio and keep its configuration as a new file here; nothing is written "
+        "when that fails");
+    write->add_option("--password", writePassword, "the radio's data password, for --backup")
+        ->needs(backup);
     write->callback([&status] {
-        status = WithRadio(writeOpts, std::nullopt, [](link::CRadioTransfer& t) {
+        status = WithRadio(writeOpts, writePassword, [](link::CRadioTransfer& t) {
             ConfigImage image;
             if (!LoadImageFile(writeIn, image)) return static_cast<int>(kExitFile);
-            return ExitFor(link::WriteRadio(t, image));
+            const int rc = ExitFor(link::WriteRadio(t, image, &writeOptions));
+            if (!writeOptions.backupSaved.empty())
+                std::fprintf(stderr, "%s\n", EscapeForTerminal(writeOptions.backupSaved).c_str());
+            return rc;
         });
     });
 }

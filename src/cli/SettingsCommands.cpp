@@ -6,6 +6,7 @@
 #include "cli/BoardFile.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/SettingAssignments.h"
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
 #include "core/model/PostLoadCheck.h"
@@ -77,10 +78,23 @@ void PrintSettings(const std::vector<Named>& chosen, const ConfigImage& image,
     if (json) PrintOut(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
+<<<<<<< HEAD
 // Applies NAME=VALUE pairs in order to `image` and `block` (null without a board file);
 // false at the first refusal.
 bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image,
                       BoardDataBlock* block) {
+=======
+}  // namespace
+
+void PrepareForAssignments(ConfigImage& image, const std::string& lid) {
+    // The variant's bandwidth rule also holds for channels set by name.
+    State().restrictedVariant = IsRestrictedVariant(lid);
+    if (PostLoadCheck(image, State().restrictedVariant))
+        Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
+}
+
+bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image) {
+>>>>>>> beyond
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
         const std::string name = eq == std::string::npos ? std::string() : a.substr(0, eq);
@@ -109,10 +123,14 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& 
     return true;
 }
 
+<<<<<<< HEAD
 }  // namespace
 
 // The names with their place in the image (the board's fields: in its block) and the values
 // they take.
+=======
+// The names with their place in the image and the values they take.
+>>>>>>> beyond
 void PrintSettingList() {
     for (const Named& n : EveryNamed()) {
         const std::size_t offset = n.image ? n.image->offset : n.board->offset;
@@ -178,6 +196,7 @@ void AddSettingsCommands(CLI::App& app, int& status) {
         ConfigImage image;
         BoardDataBlock block;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
+<<<<<<< HEAD
         if (!opts->board.empty() && !LoadBoardFile(opts->board, block, true)) {
             status = kExitFile;
             return;
@@ -187,6 +206,10 @@ void AddSettingsCommands(CLI::App& app, int& status) {
         if (PostLoadCheck(image, State().restrictedVariant))
             Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
         if (!ApplyAssignments(opts->names, image, opts->board.empty() ? nullptr : &block)) {
+=======
+        PrepareForAssignments(image, opts->lid);
+        if (!ApplyAssignments(opts->names, image)) {
+>>>>>>> beyond
             status = kExitInput;
             return;
         }

@@ -22,6 +22,7 @@ int Run(int argc, char** argv) {
     cli::AddRadioCommands(app, status);
     cli::AddToolCommands(app, status);
     cli::AddAlertWavCommand(app, status);
+    cli::AddFleetCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "core/app/FileFilter.h"
 #include "core/model/DataFile.h"
@@ -99,8 +100,11 @@ QString CCustomFileDlg::Ask(CCustomFileDlg& dialog) {
     return dialog.selectedFiles().first();
 }
 
-QString CCustomFileDlg::AskOpenPath(QWidget* parent, const QString& folder) {
+QString CCustomFileDlg::AskOpenPath(QWidget* parent, const QString& folder,
+                                    const QString& backups) {
     CCustomFileDlg dialog(parent, AcceptOpen, folder, "*.dat");
+    if (!backups.isEmpty() && QFileInfo(backups).isDir())
+        dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(backups));
     return Ask(dialog);
 }
 

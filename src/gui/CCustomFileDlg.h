@@ -19,8 +19,9 @@ public:
     QLineEdit* PreviewField(int line) const { return line == 1 ? preview1_ : preview2_; }
     void ShowPreview(const QString& path);
 
-    // Asks for a file; empty when cancelled.
-    static QString AskOpenPath(QWidget* parent, const QString& folder);
+    // Asks for a file; empty when cancelled. The backups folder, when there is one, is among
+    // the places beside the list.
+    static QString AskOpenPath(QWidget* parent, const QString& folder, const QString& backups = {});
     static QString AskSavePath(QWidget* parent, const QString& folder, const QString& fileName);
 
     // Tests choose the file instead of a person.

@@ -27,6 +27,10 @@ public:
     // The file the configuration now lives in; the data folder follows it.
     void SetFile(const QString& path);
     void SetDataFolder(const QString& folder) { dataFolder_ = folder; }
+    // Where read radios are kept: under the data folder of the start, which stays put while
+    // the data folder follows the files opened. Empty: nothing is kept.
+    const QString& BackupsPath() const { return backupsPath_; }
+    void SetBackupsPath(const QString& folder) { backupsPath_ = folder; }
 
 private:
     ConfigImage image_;
@@ -35,6 +39,7 @@ private:
     QString fileName_;
     QString filePath_;
     QString dataFolder_;
+    QString backupsPath_;
 };
 
 }  // namespace tarnwick

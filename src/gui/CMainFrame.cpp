@@ -35,6 +35,8 @@ constexpr int kCloseCaption = 1001047;
 constexpr int kClockMs = 10000;
 constexpr int kConfirmMs = 5000;
 constexpr int kAlignmentText = 3019123;
+constexpr int kVerifyText = 3020059;
+constexpr int kBackupText = 3020061;
 
 enum MenuPos { File, ModelMenu, Edit, Program, Tools, Setup, Help };
 
@@ -68,6 +70,10 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
     using K = QKeySequence;
     auto slot = [this](void (CMR5190View::*f)()) { return [this, f] { (view_->*f)(); }; };
     auto radio = [this](void (RadioLink::*f)()) { return [this, f] { (radio_.get()->*f)(); }; };
+    // A check item: its tick is the choice.
+    auto choice = [this](int id, bool WriteChoices::*flag) {
+        return [this, id, flag] { RadioWriteChoices().*flag = actions_.at(id)->isChecked(); };
+    };
     return {
         {cmd::New, File, 3002003, K("Ctrl+N"), slot(&CMR5190View::OnNew)},
         {cmd::Open, File, 3002005, K("Ctrl+O"), slot(&CMR5190View::OnOpen)},
@@ -100,6 +106,17 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::RadioInformation, Tools, 3002057, {}, radio(&RadioLink::OnRadioInformation)},
         {cmd::CheckConfiguration, Tools, 3020027, {}, slot(&CMR5190View::OnCheckConfiguration)},
         {cmd::Port, Setup, 3002047, {}, radio(&RadioLink::OnPort)},
+        {0, Setup, 0, {}, nullptr},
+        {cmd::VerifyAfterWrite,
+         Setup,
+         kVerifyText,
+         {},
+         choice(cmd::VerifyAfterWrite, &WriteChoices::verifyAfterWrite)},
+        {cmd::BackupBeforeWrite,
+         Setup,
+         kBackupText,
+         {},
+         choice(cmd::BackupBeforeWrite, &WriteChoices::backupBeforeWrite)},
         {cmd::HelpTopics, Help, 3002051, {}, nullptr},
         {cmd::About, Help, 3002053, {}, [this] { OnAbout(); }},
     };
@@ -126,6 +143,12 @@ void CMainFrame::BuildMenus() {
         action->setProperty("handled", static_cast<bool>(c.handler));
         if (c.handler) connect(action, &QAction::triggered, this, c.handler);
         actions_[c.id] = action;
+    }
+    for (const auto& [id, on] :
+         {std::pair{cmd::VerifyAfterWrite, RadioWriteChoices().verifyAfterWrite},
+          std::pair{cmd::BackupBeforeWrite, RadioWriteChoices().backupBeforeWrite}}) {
+        actions_.at(id)->setCheckable(true);
+        actions_.at(id)->setChecked(on);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "core/app/Backups.h"
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
 #include "core/app/WindowTitle.h"
@@ -46,6 +47,7 @@ bool CTarnwickApp::InitInstance() {
     QSettings settings(setting::Company, setting::Application);
     settings.beginGroup(setting::Section);
     LoadPortSetting(settings);
+    LoadWriteChoices(settings);
     State().restrictedVariant =
         IsRestrictedVariant(Latin1(settings.value(setting::Lid, setting::DefaultLid).toString()));
     modelSetting_ = settings.value(setting::Model, QString()).toString();
@@ -62,6 +64,7 @@ bool CTarnwickApp::InitInstance() {
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Tarnwick";
     doc_->SetDataFolder(Qs(ResolveDataFolder(
         savedFolder.toStdString(), programFolder_.toStdString(), documents.toStdString())));
+    doc_->SetBackupsPath(Qs(BackupsFolder(doc_->DataFolder().toStdString())));
 
     // A file named on the command line is not opened: every run starts new.
     frame_ = std::make_unique<CMainFrame>(*doc_);
@@ -93,6 +96,7 @@ void CTarnwickApp::ExitInstance() {
     QSettings settings(setting::Company, setting::Application);
     settings.beginGroup(setting::Section);
     SavePortSetting(settings);
+    SaveWriteChoices(settings);
     settings.setValue(setting::Model,
                       QString::fromLatin1(ModelSettingFromImage(doc_->Image()).c_str(), 8));
     settings.setValue(setting::Directory, doc_->DataFolder());

@@ -25,14 +25,8 @@ QMessageBox::Icon BoxIcon(link::Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
-}  // namespace
 
-GuiLinkUi::~GuiLinkUi() {
-    ProgressEnd();
-    WaitEnd();
-}
-
-link::Answer GuiLinkUi::Ask(const link::Message& m) {
+MessageRequest BoxRequest(const link::Message& m) {
     MessageRequest r;
     r.text = Tr(m.textId) + (m.secondTextId ? Tr(m.secondTextId) : QString());
     if (!m.detail.empty()) r.text += '\n' + Qs(m.detail);
@@ -52,7 +46,17 @@ link::Answer GuiLinkUi::Ask(const link::Message& m) {
             r.defaultButton = m.defaultCancel ? QMessageBox::Cancel : QMessageBox::Retry;
             break;
     }
-    switch (MessageService::Show(parent_, r)) {
+    return r;
+}
+}  // namespace
+
+GuiLinkUi::~GuiLinkUi() {
+    ProgressEnd();
+    WaitEnd();
+}
+
+link::Answer GuiLinkUi::Ask(const link::Message& m) {
+    switch (MessageService::Show(parent_, BoxRequest(m))) {
         case QMessageBox::Ok:
             return link::Answer::Ok;
         case QMessageBox::Retry:
@@ -60,6 +64,14 @@ link::Answer GuiLinkUi::Ask(const link::Message& m) {
         default:
             return link::Answer::Cancel;
     }
+}
+
+void GuiLinkUi::Report(const link::Message& m, const std::vector<std::string>& lines) {
+    MessageRequest r = BoxRequest(m);
+    QStringList list;
+    for (const auto& line : lines) list << QString::fromStdString(line);
+    r.details = list.join('\n');
+    MessageService::Show(parent_, r);
 }
 
 bool GuiLinkUi::AskPassword(const std::function<bool(const std::string&)>& accept,

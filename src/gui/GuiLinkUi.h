@@ -18,6 +18,7 @@ public:
     ~GuiLinkUi() override;
 
     link::Answer Ask(const link::Message& message) override;
+    void Report(const link::Message& message, const std::vector<std::string>& lines) override;
     bool AskPassword(const std::function<bool(const std::string&)>& accept,
                      const std::string& line1, const std::string& line2) override;
     void ProgressBegin(int captionId, int maximum) override;

@@ -40,6 +40,7 @@ QMessageBox::StandardButton MessageService::Show(QWidget* parent, const MessageR
     if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
     // Some styles put icons on standard buttons only; the program's dialogs have none.
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+    if (!request.details.isEmpty()) box.setDetailedText(request.details);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

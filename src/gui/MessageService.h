@@ -16,6 +16,7 @@ struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::Information;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString details = {};  // a list behind the box's details button; none when empty
 };
 
 // Every message box of the program goes through here, so tests can answer them.

@@ -93,6 +93,21 @@ void SavePortSetting(QSettings& settings) {
     settings.setValue(kComDeviceSetting, Qs(RadioPort().DevicePath()));
 }
 
+WriteChoices& RadioWriteChoices() {
+    static WriteChoices choices;
+    return choices;
+}
+
+void LoadWriteChoices(QSettings& settings) {
+    RadioWriteChoices().verifyAfterWrite = settings.value(kVerifySetting, false).toBool();
+    RadioWriteChoices().backupBeforeWrite = settings.value(kBackupSetting, false).toBool();
+}
+
+void SaveWriteChoices(QSettings& settings) {
+    settings.setValue(kVerifySetting, RadioWriteChoices().verifyAfterWrite);
+    settings.setValue(kBackupSetting, RadioWriteChoices().backupBeforeWrite);
+}
+
 RadioLink::RadioLink(CMainFrame& frame, CMR5190Doc& doc)
     : frame_(frame), doc_(doc), ui_(&frame), transfer_(RadioPort(), ui_), testMode_(transfer_) {}
 
@@ -104,7 +119,7 @@ void RadioLink::OnRead() {
         TransferGuard guard(frame_);
         transfer_.SetServiceMode(State().serviceMode);
         link::RadioDocument target{doc_.Image(), doc_.Board(), State().smarTrunkInUse,
-                                   State().restrictedVariant};
+                                   State().restrictedVariant, doc_.BackupsPath().toStdString()};
         result = link::ReadRadio(transfer_, target);
     }
     if (result == link::CommandResult::Done) {
@@ -124,7 +139,12 @@ void RadioLink::OnWrite() {
     link::CommandResult result;
     {
         TransferGuard guard(frame_);
-        result = link::WriteRadio(transfer_, doc_.Image());
+        transfer_.SetServiceMode(State().serviceMode);
+        link::WriteOptions options;
+        options.verify = RadioWriteChoices().verifyAfterWrite;
+        if (RadioWriteChoices().backupBeforeWrite)
+            options.backupFolder = doc_.BackupsPath().toStdString();
+        result = link::WriteRadio(transfer_, doc_.Image(), &options);
     }
     if (result == link::CommandResult::Done) frame_.Confirm(Tr(link::txt::WriteDone));
     // A write may clear channel references that point at empty channels.

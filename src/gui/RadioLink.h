@@ -23,6 +23,17 @@ constexpr const char* kComDeviceSetting = "ComDevice";
 void LoadPortSetting(QSettings& settings);
 void SavePortSetting(QSettings& settings);
 
+// The Setup menu's choices around a write; kept in the settings, both off by default.
+struct WriteChoices {
+    bool verifyAfterWrite = false;
+    bool backupBeforeWrite = false;
+};
+WriteChoices& RadioWriteChoices();
+constexpr const char* kVerifySetting = "VerifyAfterWrite";
+constexpr const char* kBackupSetting = "BackupBeforeWrite";
+void LoadWriteChoices(QSettings& settings);
+void SaveWriteChoices(QSettings& settings);
+
 // The radio commands of the main window: Read, Write, Test mode, Radio information and Port.
 class RadioLink {
 public:

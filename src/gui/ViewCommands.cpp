@@ -45,7 +45,7 @@ void CMR5190View::OnNew() {
 void CMR5190View::OnOpen() {
     FinishEditing();
     fileDialogShowing_ = true;
-    const QString path = CCustomFileDlg::AskOpenPath(this, doc_.DataFolder());
+    const QString path = CCustomFileDlg::AskOpenPath(this, doc_.DataFolder(), doc_.BackupsPath());
     fileDialogShowing_ = false;
     if (path.isEmpty() || !ReadConfiguration(path, doc_.Image())) return;
     doc_.SetFile(path);

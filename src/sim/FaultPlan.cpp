@@ -25,11 +25,14 @@ constexpr std::array kKinds{
     KindName{FaultPlan::Kind::Silent, "silent"},
     KindName{FaultPlan::Kind::Hangup, "hangup"},
     KindName{FaultPlan::Kind::Replug, "replug"},
+    KindName{FaultPlan::Kind::Corrupt, "corrupt"},
 };
 
 // Whether the fault can spoil this answer at all.
-bool Fits(FaultPlan::Kind kind, const Bytes& reply, bool replyIsAck) {
+bool Fits(FaultPlan::Kind kind, const Bytes& received, const Bytes& reply, bool replyIsAck) {
     switch (kind) {
+        case FaultPlan::Kind::Corrupt:
+            return received.size() > kLengthByte + 1 && received.front() == 'W';
         case FaultPlan::Kind::Nak:
             return replyIsAck;
         case FaultPlan::Kind::Silent:
@@ -66,6 +69,8 @@ void Spoil(FaultPlan::Kind kind, Bytes& reply) {
         case FaultPlan::Kind::Nak:
             reply.front() = kNak;
             break;
+        case FaultPlan::Kind::Corrupt:
+            break;  // the answer stays; the stored data does not
     }
 }
 
@@ -96,14 +101,17 @@ std::string FaultPlan::Add(const std::string& text) {
     return {};
 }
 
-FaultPlan::Outcome FaultPlan::Apply(std::uint64_t frame, Bytes reply, bool replyIsAck) {
+FaultPlan::Outcome FaultPlan::Apply(std::uint64_t frame, const Bytes& received, Bytes reply,
+                                    bool replyIsAck) {
     Outcome outcome;
     for (auto& fault : faults_) {
-        if (fault.spent || frame < fault.frame || !Fits(fault.kind, reply, replyIsAck)) continue;
+        if (fault.spent || frame < fault.frame || !Fits(fault.kind, received, reply, replyIsAck))
+            continue;
         Spoil(fault.kind, reply);
         outcome.applied = fault.kind;
         outcome.hangup = fault.kind == Kind::Hangup;
         outcome.replug = fault.kind == Kind::Replug;
+        outcome.corrupt = fault.kind == Kind::Corrupt;
         fault.spent = fault.once;
         break;
     }
@@ -133,7 +141,9 @@ const char* FaultPlan::Help() {
            "  hangup       the line is closed at frame N and the simulator ends\n"
            "  replug       the line is closed at frame N and a new one is linked at the --link\n"
            "               path a moment later; the radio keeps its session, as with a cable\n"
-           "               pulled and plugged in again\n";
+           "               pulled and plugged in again\n"
+           "  corrupt      a write frame is acknowledged, but its first data byte is stored with\n"
+           "               its lowest bit inverted\n";
 }
 
 }  // namespace sim

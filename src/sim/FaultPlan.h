@@ -14,7 +14,18 @@ namespace sim {
 // N on whose answer it can spoil; without it, it strikes every such frame.
 class FaultPlan {
 public:
-    enum class Kind { NoneReply, Short, Extra, WrongFirst, WrongLength, Nak, Silent, Hangup, Replug };
+    enum class Kind {
+        NoneReply,
+        Short,
+        Extra,
+        WrongFirst,
+        WrongLength,
+        Nak,
+        Silent,
+        Hangup,
+        Replug,
+        Corrupt
+    };
 
     struct Fault {
         Kind kind;
@@ -29,11 +40,12 @@ public:
         std::optional<Kind> applied;  // the fault that changed the answer, if any
         bool hangup = false;          // close the line instead of answering
         bool replug = false;          // close it and open a new one instead of answering
+        bool corrupt = false;         // spoil the first byte the write frame stored
     };
 
     // Parses "kind" or "kind@N"; returns an error text, empty on success.
     std::string Add(const std::string& text);
-    Outcome Apply(std::uint64_t frame, Bytes reply, bool replyIsAck);
+    Outcome Apply(std::uint64_t frame, const Bytes& received, Bytes reply, bool replyIsAck);
     bool Empty() const { return faults_.empty(); }
 
     static const char* Name(Kind kind);

@@ -50,7 +50,8 @@ void Simulator::Handle(const std::vector<RadioEvent>& events) {
 }
 
 void Simulator::Answer(const RadioEvent& event) {
-    auto outcome = faults_.Apply(frames_, event.reply, event.replyIsAck);
+    auto outcome = faults_.Apply(frames_, event.received, event.reply, event.replyIsAck);
+    if (outcome.corrupt) radio_.CorruptStored((event.received[1] << 8) | event.received[2]);
     if (outcome.applied) {
         log_.Remark(
             fmt::format("fault {} at frame {}", FaultPlan::Name(*outcome.applied), frames_));

@@ -231,4 +231,8 @@ void VirtualRadio::Store(unsigned address, const std::uint8_t* data, unsigned le
     }
 }
 
+void VirtualRadio::CorruptStored(unsigned address) {
+    if (address < setup_.memorySize) setup_.memory[address] ^= 0x01;
+}
+
 }  // namespace sim

@@ -39,6 +39,9 @@ public:
     const RadioSetup& Setup() const { return setup_; }
     bool InProgrammingMode() const { return programming_; }
     bool InTestMode() const { return testing_; }
+    // A memory cell that does not keep what it was given: the byte at `address` gets its
+    // lowest bit inverted.
+    void CorruptStored(unsigned address);
 
     // A lone "P" is a version request unless more of "PROGRAM" follows at once.
     static constexpr Duration kVersionGap = std::chrono::milliseconds(3);

@@ -5,11 +5,14 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <thread>
 
 #include "../core/link/FakeSysfs.h"
 #include "SimHarness.h"
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
+#include "core/settings/Setting.h"
 
 namespace e2e {
 namespace {
@@ -77,8 +80,9 @@ TEST_F(CliRadioTest, PortsDescribesEachDevice) {
     const auto r = RunProgram(ProgramPath("tarnwick-cli"),
                               {"ports", "--sysfs", sysfs, "/dev/ttyUSB0", sim->PtyPath()});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "/dev/ttyUSB0  Driver: ftdi_sio  FTDI FT232R USB UART  Latency timer (ms): 16\n" +
-                         sim->PtyPath() + "  Driver: pty\n");
+    EXPECT_EQ(r.out,
+              "/dev/ttyUSB0  Driver: ftdi_sio  FTDI FT232R USB UART  Latency timer (ms): 16\n" +
+                  sim->PtyPath() + "  Driver: pty\n");
 }
 
 // A fault strikes after a few blocks; the retry goes through.
@@ -216,6 +220,101 @@ TEST_F(CliRadioTest, AlignmentRecordHoldsTheRadioValues) {
     EXPECT_EQ(record["taken"].get<std::string>().size(), 20u);
     // Test mode was left: the radio's last frame is the "E".
     EXPECT_EQ(ReadFrameLog(dir.Path("log.txt")).back(), "< 45");
+}
+
+// The radio read back after the write: a byte it did not keep fails the write, named by its
+// setting and offset; a radio that keeps everything passes, its password answered unasked.
+TEST_F(CliRadioTest, WriteVerifyCatchesACorruptedByte) {
+    const tarnwick::Setting* setting = tarnwick::SettingAt(0x020);
+    const std::string corrupted =
+        (setting ? std::string(setting->name) + " " : std::string()) + "0x020: 0x60 -> 0x61";
+    struct Case {
+        std::vector<std::string> sim;
+        std::string password;  // written with the image
+        int status;
+        std::string expected;  // on stderr
+    };
+    const std::vector<Case> cases = {
+        {{}, "", 0, "The configuration has been written to the radio."},
+        {{"--memory", "1024"}, "", 0, "The configuration has been written to the radio."},
+        {{"--password", "Old"}, "Secret", 0, "The configuration has been written to the radio."},
+        {{"--fault", "corrupt@1"}, "", 5, corrupted},
+        {{"--memory", "1024", "--fault", "corrupt@1"}, "", 5, corrupted},
+    };
+    for (const auto& c : cases) {
+        StartSim(c.sim);
+        ConfigImage image = Pattern();
+        std::copy(c.password.begin(), c.password.end(), &image[0x0D0]);
+        ASSERT_TRUE(tarnwick::WriteDataFile(dir.Path("in.dat"), image));
+        const auto r = Cli({"write", dir.Path("in.dat"), "--yes", "--verify"});
+        EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.sim) << r.err;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+        // Without a fault the done message comes once, after the check.
+        if (c.status == 0) {
+            EXPECT_EQ(r.err.find(c.expected), r.err.rfind(c.expected));
+        }
+    }
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every read keeps a backup named after the model and the time; a second one never replaces
+// the first.
+TEST_F(CliRadioTest, ReadLeavesABackup) {
+    StartSim({});
+    const std::string backups = dir.Path("Backups");
+    for (int run = 1; run <= 2; ++run) {
+        const auto r = Cli({"read", "-o", dir.Path("out.dat"), "--yes", "--backup", backups});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto files = FilesIn(backups);
+        ASSERT_EQ(files.size(), static_cast<std::size_t>(run));
+        EXPECT_NE(r.err.find(files.back().substr(0, files.back().size() - 4)), std::string::npos)
+            << r.err;
+        for (const auto& f : files) {
+            EXPECT_TRUE(std::regex_match(std::filesystem::path(f).filename().string(),
+                                         std::regex(R"(RB100-\d{4}-\d\d-\d\d-\d{6}(-2)?\.dat)")))
+                << f;
+            EXPECT_EQ(ReadImage(f), Pattern());
+        }
+    }
+}
+
+// Before the write the radio's configuration is kept; when it cannot be read nothing is sent.
+TEST_F(CliRadioTest, WriteBacksUpTheRadioFirst) {
+    ConfigImage before = Pattern();
+    before[0x100] ^= 0x55;
+    for (const bool passwordGiven : {true, false}) {
+        StartSim({"--password", "Old"}, before);
+        ConfigImage image = Pattern();
+        ASSERT_TRUE(tarnwick::WriteDataFile(dir.Path("in.dat"), image));
+        const std::string backups = dir.Path(passwordGiven ? "with" : "without");
+        std::vector<std::string> args{"write", dir.Path("in.dat"), "--yes", "--backup", backups};
+        if (passwordGiven) args.insert(args.end(), {"--password", "Old"});
+        std::filesystem::remove(dir.Path("saved.dat"));
+        const auto r = Cli(args);
+        std::this_thread::sleep_for(300ms);  // the radio saves after the last session's "E"
+        const auto saved = ReadSavedImage(dir.Path("saved.dat"));
+        ASSERT_TRUE(saved);
+        if (!passwordGiven) {
+            EXPECT_EQ(r.status, 5) << r.err;
+            EXPECT_FALSE(std::filesystem::exists(backups));
+            EXPECT_EQ((*saved)[0x100], before[0x100]);  // nothing was written
+            continue;
+        }
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto files = FilesIn(backups);
+        ASSERT_EQ(files.size(), 1u);
+        ConfigImage kept = before;
+        std::copy_n("Old", 3, &kept[0x0D0]);
+        EXPECT_EQ(ReadImage(files[0]), kept);
+        EXPECT_EQ((*saved)[0x100], image[0x100]);
+    }
 }
 
 }  // namespace

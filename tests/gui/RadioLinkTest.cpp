@@ -7,16 +7,19 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <cstring>
+#include <filesystem>
 
 #include "GuiHarness.h"
 #include "SimHarness.h"
 #include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
+#include "gui/CCustomFileDlg.h"
 #include "gui/CPasswordDlg.h"
 #include "gui/CPortDlg.h"
 #include "gui/CRadioInfoDlg.h"
@@ -42,6 +45,7 @@ protected:
         sim_ = std::make_unique<e2e::SimProcess>(args);
         ASSERT_TRUE(sim_->Started());
         RadioPort().SetDevicePath(sim_->PtyPath());
+        h_.Doc().SetBackupsPath(Qs(dir_.Path("Backups")));
     }
     void Trigger(int command) {
         h_.messages.clear();
@@ -52,7 +56,18 @@ protected:
         for (const auto& m : h_.messages) ids.push_back(LinkTextId(m));
         return ids;
     }
-    void TearDown() override { RadioPort().SetOpen(false); }
+    void TearDown() override {
+        RadioPort().SetOpen(false);
+        RadioWriteChoices() = {};
+    }
+    std::vector<std::string> Backups() const {
+        std::vector<std::string> files;
+        if (!std::filesystem::exists(dir_.Path("Backups"))) return files;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.Path("Backups")))
+            files.push_back(e.path().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
 
     GuiHarness h_;
     e2e::ScratchDir dir_;
@@ -320,6 +335,82 @@ TEST_F(RadioLinkTest, PortPathChoiceReachesTheRadioAndTheSettings) {
     LoadPortSetting(settings);
     EXPECT_EQ(RadioPort().PortNumber(), 7);
     EXPECT_TRUE(RadioPort().DevicePath().empty());
+}
+
+// The two write choices of the Setup menu: ticks, off at first, kept in the settings.
+TEST_F(RadioLinkTest, WriteChoicesAreTicksKeptInTheSettings) {
+    const std::pair<int, int> items[] = {{cmd::VerifyAfterWrite, 3020059},
+                                         {cmd::BackupBeforeWrite, 3020061}};
+    for (const auto& [id, text] : items) {
+        QAction* action = h_.Frame().Action(id);
+        EXPECT_TRUE(action->isCheckable());
+        EXPECT_FALSE(action->isChecked());
+        EXPECT_TRUE(action->isEnabled());
+        EXPECT_EQ(action->text(), Tr(text));
+        EXPECT_TRUE(h_.Frame().Menu(5)->actions().contains(action));
+    }
+    Trigger(cmd::VerifyAfterWrite);
+    EXPECT_TRUE(RadioWriteChoices().verifyAfterWrite);
+    EXPECT_FALSE(RadioWriteChoices().backupBeforeWrite);
+    h_.app->ExitInstance();
+    QSettings settings("MERIDAN", "Tarnwick");
+    settings.beginGroup("Backup");
+    RadioWriteChoices() = {};
+    LoadWriteChoices(settings);
+    EXPECT_TRUE(RadioWriteChoices().verifyAfterWrite);
+    EXPECT_FALSE(RadioWriteChoices().backupBeforeWrite);
+}
+
+// With the tick, a byte the radio did not keep fails the write and is named in the details.
+TEST_F(RadioLinkTest, VerifyAfterWritingCatchesACorruptedByte) {
+    Trigger(cmd::VerifyAfterWrite);
+    for (const bool corrupt : {false, true}) {
+        h_.UseIdentity("RB100", 0x31);
+        std::vector<std::string> args;
+        if (corrupt) args = {"--fault", "corrupt@1"};
+        StartSim(args, h_.Image());
+        h_.Image()[0x025] = 0x12;
+        Trigger(cmd::Write);
+        ASSERT_EQ(h_.messages.size(), 2u);
+        EXPECT_TRUE(h_.messages[0].text.startsWith(Tr(3003003)));
+        if (!corrupt) {
+            EXPECT_TRUE(h_.messages[1].text.startsWith(Tr(3003051)));
+            continue;
+        }
+        EXPECT_EQ(h_.messages[1].text, Tr(3020051));
+        EXPECT_EQ(h_.messages[1].icon, QMessageBox::Critical);
+        EXPECT_TRUE(h_.messages[1].details.contains("0x020: "))
+            << h_.messages[1].details.toStdString();
+    }
+}
+
+// A read leaves a backup, listed in File > Open's places; with the tick a write first
+// keeps what the radio held.
+TEST_F(RadioLinkTest, ReadAndWriteKeepBackups) {
+    const ConfigImage memory = RadioMemory(h_);
+    StartSim({}, memory);
+    Trigger(cmd::Read);
+    auto files = Backups();
+    ASSERT_EQ(files.size(), 1u);
+    ConfigImage kept;
+    ASSERT_EQ(ReadDataFile(files[0], true, kept), ReadStatus::Ok);
+    EXPECT_EQ(kept, memory);
+
+    QList<QUrl> places;
+    CCustomFileDlg::SetChooser([&](CCustomFileDlg& d) {
+        places = d.sidebarUrls();
+        return QString();
+    });
+    h_.View().OnOpen();
+    CCustomFileDlg::SetChooser({});
+    EXPECT_TRUE(places.contains(QUrl::fromLocalFile(Qs(dir_.Path("Backups")))));
+
+    Trigger(cmd::BackupBeforeWrite);
+    h_.Image()[0x025] ^= 0x01;
+    Trigger(cmd::Write);
+    EXPECT_TRUE(h_.messages.back().text.startsWith(Tr(3003051)));
+    files = Backups();
+    ASSERT_EQ(files.size(), 2u);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ constexpr int RadioInformation = 32799;
 constexpr int CompareWith = 32815;
 constexpr int CheckConfiguration = 32816;
 constexpr int Port = 32786;
+constexpr int VerifyAfterWrite = 32830;
+constexpr int BackupBeforeWrite = 32831;
 constexpr int HelpTopics = 57667;
 constexpr int About = 57664;
 }  // namespace cmd

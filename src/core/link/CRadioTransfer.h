@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/link/LinkPort.h"
 #include "core/link/LinkStatus.h"
@@ -59,6 +60,7 @@ public:
     const LinkTiming& Timing() const { return timing_; }
     // With service mode on, radios without the capability bit may be read.
     void SetServiceMode(bool on) { serviceMode_ = on; }
+    bool ServiceMode() const { return serviceMode_; }
 
     // Building blocks, shared with the other radio operations.
     void OpenLink();
@@ -94,8 +96,12 @@ public:
     // (0x400..0x7FF stay 0xFF on a 1024-byte radio).
     bool ReadTransfer();
     const ConfigImage::Bytes& ReadData() const { return readData_; }
-    // Write: true when the radio took every block (the done message was shown).
-    bool WriteTransfer(ConfigImage& image);
+    // Write: true when the radio took every block (the done message was shown, unless
+    // `announce` is false). SentData() and SentBlocks() then tell what went out.
+    bool WriteTransfer(ConfigImage& image, bool announce = true);
+    const ConfigImage::Bytes& SentData() const { return sentData_; }
+    // Start addresses of the 16-byte blocks the last write sent.
+    const std::vector<std::size_t>& SentBlocks() const { return sentBlocks_; }
     // Radio information; true when the reply arrived (the dialog is to be shown).
     bool RadioInformation(RadioInfoReply& reply);
 
@@ -123,6 +129,8 @@ private:
     bool waitShown_ = false;
     std::array<std::uint8_t, 8> identity_{};
     ConfigImage::Bytes readData_{};
+    ConfigImage::Bytes sentData_{};
+    std::vector<std::size_t> sentBlocks_;
     std::string password_;
     std::string messageLine1_;
     std::string messageLine2_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarnwick::link {
 
@@ -27,6 +28,10 @@ public:
     virtual ~LinkUi() = default;
 
     virtual Answer Ask(const Message& message) = 0;
+    // A message (OK only) followed by a list, one entry a line.
+    virtual void Report(const Message& message, const std::vector<std::string>& /*lines*/) {
+        Ask(message);
+    }
     // The data password prompt with the two embedded message lines. `accept` checks a typed
     // password (and reports a wrong one itself); true once it accepted one, false on Cancel.
     virtual bool AskPassword(const std::function<bool(const std::string&)>& accept,

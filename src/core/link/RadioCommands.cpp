@@ -1,5 +1,8 @@
 #include "core/link/RadioCommands.h"
 
+#include <ctime>
+
+#include "core/app/Backups.h"
 #include "core/link/LinkTexts.h"
 #include "core/model/BlankImage.h"
 #include "core/model/PostLoadCheck.h"
@@ -9,6 +12,42 @@ namespace tarnwick::link {
 
 namespace {
 constexpr std::uint8_t kBlankBandByte = 0x31;
+
+bool Verified(CRadioTransfer& link, VerifyReport& report) {
+    LinkUi& ui = link.Ui();
+    report = VerifyWrite(link);
+    if (!report.readBack) {
+        ui.Ask({txt::VerifyNotRead, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok});
+        return false;
+    }
+    if (!report.Passed()) {
+        std::vector<std::string> lines;
+        for (const auto& m : report.mismatches) lines.push_back(DescribeMismatch(m));
+        ui.Report({txt::VerifyFailed, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok}, lines);
+        return false;
+    }
+    ui.Ask({txt::WriteDone, 0, 0, Icon::Information, Buttons::Ok});
+    return true;
+}
+
+bool BackedUp(CRadioTransfer& link, WriteOptions& options) {
+    const bool read = link.ReadTransfer();
+    link.Status().reading = false;
+    if (read) options.backupSaved = KeepBackup(link, options.backupFolder);
+    if (!options.backupSaved.empty()) return true;
+    link.Ui().Ask({txt::BackupBeforeWriteFailed, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok});
+    return false;
+}
+}  // namespace
+
+std::string KeepBackup(CRadioTransfer& link, const std::string& folder) {
+    ConfigImage memory;
+    memory.Raw() = link.ReadData();
+    const std::string path = SaveBackup(folder, memory, std::time(nullptr));
+    if (path.empty())
+        link.Ui().Report({txt::BackupFailed, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok},
+                         {folder});
+    return path;
 }
 
 bool HasTrunkingGap(const ConfigImage& image) {
@@ -54,6 +93,7 @@ CommandResult ReadRadio(CRadioTransfer& link, RadioDocument& doc) {
                 ui.Ask({txt::ReadCheckChanged, txt::ReadCheckChangedMore, txt::WarningCaption,
                         Icon::Warning, Buttons::Ok});
             result = CommandResult::Done;
+            if (!doc.backupFolder.empty()) doc.backupSaved = KeepBackup(link, doc.backupFolder);
         }
         st.reading = false;
     }
@@ -61,7 +101,7 @@ CommandResult ReadRadio(CRadioTransfer& link, RadioDocument& doc) {
     return result;
 }
 
-CommandResult WriteRadio(CRadioTransfer& link, ConfigImage& image) {
+CommandResult WriteRadio(CRadioTransfer& link, ConfigImage& image, WriteOptions* options) {
     LinkUi& ui = link.Ui();
     if (image.TrunkingBoardFitted() && HasTrunkingGap(image)) {
         ui.Ask(
@@ -71,8 +111,16 @@ CommandResult WriteRadio(CRadioTransfer& link, ConfigImage& image) {
     LinkStatus& st = link.Status();
     st.transferActive = true;
     CommandResult result = CommandResult::Declined;
-    if (ui.Ask({txt::WriteQuestion, 0, 0, Icon::Question, Buttons::OkCancel}) == Answer::Ok)
-        result = link.WriteTransfer(image) ? CommandResult::Done : CommandResult::Failed;
+    if (ui.Ask({txt::WriteQuestion, 0, 0, Icon::Question, Buttons::OkCancel}) == Answer::Ok) {
+        const bool verify = options && options->verify;
+        if (options && !options->backupFolder.empty() && !BackedUp(link, *options))
+            result = CommandResult::Failed;
+        else if (!link.WriteTransfer(image, !verify))
+            result = CommandResult::Failed;
+        else
+            result = !verify || Verified(link, options->verifyReport) ? CommandResult::Done
+                                                                      : CommandResult::Failed;
+    }
     st.transferActive = false;
     return result;
 }

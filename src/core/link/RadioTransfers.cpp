@@ -107,6 +107,9 @@ void CRadioTransfer::WriteBlocks(ConfigImage& image) {
                     image.Raw().begin() + kPasswordFillAddress + 10,
                     [](std::uint8_t v) { return v == 0xFF; }))
         image[kPasswordFillAddress] = 0x00;
+    // The image may change after the write (references cleared); keep what the radio got.
+    sentData_ = image.Raw();
+    sentBlocks_.clear();
     const std::size_t lastBlock = status_.largeMemory ? 7 : 3;
     std::uint8_t frame[wire::BlockFrameSize];
     for (std::size_t b = 0; b <= lastBlock; ++b) {
@@ -133,6 +136,7 @@ void CRadioTransfer::WriteBlocks(ConfigImage& image) {
             std::copy_n(image.Raw().begin() + static_cast<std::ptrdiff_t>(a), wire::BlockSize,
                         frame + 4);
             port_.Write(frame, sizeof frame);
+            sentBlocks_.push_back(a);
             ui_.ProgressSet(static_cast<int>(a + wire::BlockSize));
             // No purge here: Write already cleared the input, and the acknowledgement may
             // be in by now from a quick device.
@@ -170,7 +174,7 @@ bool CRadioTransfer::ReadTransfer() {
            !status_.timedOut;
 }
 
-bool CRadioTransfer::WriteTransfer(ConfigImage& image) {
+bool CRadioTransfer::WriteTransfer(ConfigImage& image, bool announce) {
     ForgetEarlierRefusal();
     status_.retryRequested = false;
     status_.writing = true;
@@ -209,7 +213,7 @@ bool CRadioTransfer::WriteTransfer(ConfigImage& image) {
     port_.SetOpen(false);
     if (snapshotTaken) snapshot.Restore(image);
     if (!status_.replyReady || status_.timedOut) return false;
-    ui_.Ask({txt::WriteDone, 0, 0, Icon::Information, Buttons::Ok});
+    if (announce) ui_.Ask({txt::WriteDone, 0, 0, Icon::Information, Buttons::Ok});
     return true;
 }
 

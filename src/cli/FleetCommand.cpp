@@ -1,0 +1,210 @@
+// fleet: one template written to many radios, each with its own settings, with a log that
+// lets an interrupted job go on where it stopped.
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "cli/CliLinkUi.h"
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "cli/FleetJob.h"
+#include "cli/SettingAssignments.h"
+#include "core/link/CCommPort.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/PortChoice.h"
+#include "core/link/RadioCommands.h"
+#include "core/text/TerminalText.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+constexpr int kConnectUnit = 3020063;  // then the name, then kPressEnter
+constexpr int kPressEnter = 3020065;
+constexpr auto kPollPause = std::chrono::milliseconds(500);
+
+struct FleetOptions {
+    RadioOptions radio;
+    std::string templ, units, log;
+    bool verify = false, wait = false, again = false;
+};
+
+// While polling, a radio that does not answer is the normal case: nothing is said.
+class QuietUi : public link::LinkUi {
+public:
+    link::Answer Ask(const link::Message&) override { return link::Answer::Cancel; }
+    bool AskPassword(const std::function<bool(const std::string&)>&, const std::string&,
+                     const std::string&) override {
+        return false;
+    }
+    void ProgressBegin(int, int) override {}
+    void ProgressSet(int) override {}
+    void ProgressEnd() override {}
+};
+
+// The identity of the radio on the port, when one answers the information request.
+std::optional<std::array<std::uint8_t, 8>> AskIdentity(link::CCommPort& port, link::LinkUi& ui) {
+    link::CRadioTransfer t(port, ui);
+    link::RadioInfoReply reply;
+    if (!t.RadioInformation(reply)) return std::nullopt;
+    return t.Identity();
+}
+
+std::optional<std::array<std::uint8_t, 8>> PollIdentity(link::CCommPort& port, bool present) {
+    QuietUi quiet;
+    for (;;) {
+        auto identity = AskIdentity(port, quiet);
+        if (identity.has_value() == present) return identity;
+        std::this_thread::sleep_for(kPollPause);
+    }
+}
+
+class FleetRun {
+public:
+    FleetRun(const FleetOptions& o, link::CCommPort& port, const ConfigImage& templ)
+        : o_(o), port_(port), templ_(templ) {}
+
+    bool LoadLog() {
+        if (o_.log.empty()) return true;
+        std::string text;
+        if (std::filesystem::exists(o_.log) && !ReadTextFile(o_.log, kCsvFileLimit, text))
+            return false;
+        log_ = text;
+        // A last line cut short must not swallow the next one.
+        if (!log_.empty() && log_.back() != '\n') log_ += '\n';
+        if (!o_.again) done_ = DoneUnits(log_);
+        return true;
+    }
+
+    // Runs every unit; false when the log could not be written.
+    bool Run(const std::vector<FleetUnit>& units) {
+        bool radioPresent = false;
+        for (const FleetUnit& unit : units) {
+            if (done_.count(unit.name)) {
+                results_.emplace_back(unit.name, "skipped");
+                continue;
+            }
+            if (stopped_) {
+                results_.emplace_back(unit.name, "not-run");
+                continue;
+            }
+            const std::string prompt = T(kConnectUnit) + " " + EscapeForTerminal(unit.name);
+            std::optional<std::array<std::uint8_t, 8>> identity;
+            CliUi ui(o_.radio.yes, o_.radio.retries, std::nullopt, true);
+            if (o_.wait) {
+                // The radio just done must leave the port before the next is taken for it.
+                if (radioPresent) PollIdentity(port_, false);
+                std::fprintf(stderr, "%s\n", prompt.c_str());
+                identity = PollIdentity(port_, true);
+            } else {
+                std::fprintf(stderr, "%s %s\n", prompt.c_str(), T(kPressEnter).c_str());
+                std::string line;
+                if (!std::getline(std::cin, line)) {
+                    stopped_ = true;
+                    results_.emplace_back(unit.name, "not-run");
+                    continue;
+                }
+                identity = AskIdentity(port_, ui);
+            }
+            radioPresent = true;
+            FleetOutcome outcome{unit.name, identity, "failed", 0, {}};
+            if (identity) outcome.result = Program(unit, *identity, ui, outcome);
+            outcome.time = std::time(nullptr);
+            results_.emplace_back(unit.name, outcome.result);
+            log_ += FleetLogLine(outcome, templ_, unit.image);
+            if (!o_.log.empty() && !WriteTextFile(o_.log, log_)) return false;
+        }
+        return true;
+    }
+
+    // The summary on standard output; true when every unit is done.
+    bool Summary() const {
+        bool allDone = true;
+        for (const auto& [unit, result] : results_) {
+            PrintOut(fmt::format("{}: {}\n", EscapeForTerminal(unit), result));
+            allDone = allDone && (result == "done" || result == "skipped");
+        }
+        return allDone;
+    }
+
+private:
+    std::string Program(const FleetUnit& unit, const std::array<std::uint8_t, 8>& identity,
+                        CliUi& ui, FleetOutcome& outcome) {
+        if (!std::equal(identity.begin(), identity.begin() + 5,
+                        templ_.Raw().begin() + off::ModelCode)) {
+            std::fprintf(stderr, "%s: %s\n", EscapeForTerminal(unit.name).c_str(),
+                         T(link::txt::ModelNotAccepted).c_str());
+            return "refused";
+        }
+        link::CRadioTransfer t(port_, ui);
+        ConfigImage image = unit.image;
+        link::WriteOptions options;
+        options.verify = o_.verify;
+        if (link::WriteRadio(t, image, &options) == link::CommandResult::Done) return "done";
+        for (const auto& m : options.verifyReport.mismatches)
+            outcome.mismatches.push_back(link::DescribeMismatch(m));
+        if (!outcome.mismatches.empty()) return "verify-failed";
+        return t.Status().linkRefused ? "refused" : "failed";
+    }
+
+    const FleetOptions& o_;
+    link::CCommPort& port_;
+    const ConfigImage& templ_;
+    std::string log_;
+    std::set<std::string> done_;
+    std::vector<std::pair<std::string, std::string>> results_;
+    bool stopped_ = false;
+};
+
+int RunFleet(const FleetOptions& o) {
+    ConfigImage templ;
+    int status = kExitOk;
+    if (!LoadTextsAndImage(o.templ, templ, status)) return status;
+    PrepareForAssignments(templ, o.radio.lid);
+    std::string csv;
+    if (!ReadTextFile(o.units, kCsvFileLimit, csv)) return kExitFile;
+    std::vector<FleetUnit> units;
+    if (!LoadFleetUnits(csv, templ, units)) return kExitInput;
+    link::CCommPort port;
+    if (!link::ApplyPortChoice(port, o.radio.port)) {
+        std::fprintf(stderr, "--port: %s\n", o.radio.port.c_str());
+        return kExitUsage;
+    }
+    FleetRun run(o, port, templ);
+    if (!run.LoadLog()) return kExitFile;
+    const bool logged = run.Run(units);
+    const bool allDone = run.Summary();
+    if (!logged) return kExitFile;
+    return allDone ? kExitOk : kExitRadio;
+}
+
+}  // namespace
+
+void AddFleetCommand(CLI::App& app, int& status) {
+    static FleetOptions o;
+    auto* fleet = app.add_subcommand(
+        "fleet",
+        "Write a template to many radios, one after the other, each with its own settings from "
+        "a units file; a JSON line a unit goes to the log");
+    AddCommonOptions(fleet, o.radio, true);
+    fleet->add_option("--template", o.templ, "data file every unit starts from")->required();
+    fleet
+        ->add_option("--units", o.units,
+                     "CSV: a header (unit column title, then setting names), then a row a unit "
+                     "(its name, then its values; empty keeps the template's)")
+        ->required();
+    fleet->add_option("--log", o.log,
+                      "JSON lines log; units it shows as done are skipped on a later run");
+    fleet->add_flag("--verify", o.verify, "read each radio back and compare every byte sent");
+    fleet->add_flag("--wait", o.wait,
+                    "instead of asking for Enter, wait for a radio to answer on the port (and "
+                    "for the one before to be gone)");
+    fleet->add_flag("--again", o.again, "run units the log shows as done as well");
+    fleet->add_option("--lid", o.radio.lid, "variant setting")->capture_default_str();
+    fleet->callback([&status] { status = RunFleet(o); });
+}
+
+}  // namespace tarnwick::cli

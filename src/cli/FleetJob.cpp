@@ -1,0 +1,96 @@
+#include "cli/FleetJob.h"
+
+#include <fmt/chrono.h>
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/Csv.h"
+#include "cli/SettingAssignments.h"
+#include "core/settings/Setting.h"
+#include "core/text/TerminalText.h"
+#include "core/tools/ConfigDiff.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+std::string IdentityText(const std::array<std::uint8_t, 8>& id) {
+    return fmt::format("{} 0x{:02X}", std::string(id.begin(), id.begin() + 5), id[5]);
+}
+
+}  // namespace
+
+bool LoadFleetUnits(const std::string& csv, const ConfigImage& templ,
+                    std::vector<FleetUnit>& units) {
+    const auto rows = ParseCsv(csv);
+    if (rows.size() < 2) {
+        fmt::print(stderr, "units: expected a header row and a row per unit\n");
+        return false;
+    }
+    const auto& header = rows.front();
+    for (std::size_t c = 1; c < header.size(); ++c) {
+        if (!FindSetting(header[c])) {
+            fmt::print(stderr, "units: {}: no such setting (tarnwick-cli settings lists them)\n",
+                       EscapeForTerminal(header[c]));
+            return false;
+        }
+    }
+    std::set<std::string> names;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const auto& row = rows[r];
+        const std::string where = fmt::format("units: row {}", r + 1);
+        if (row.empty() || row[0].empty() || row.size() > header.size()) {
+            fmt::print(stderr, "{}: expected a unit name and at most {} values\n", where,
+                       header.size() - 1);
+            return false;
+        }
+        if (!names.insert(row[0]).second) {
+            fmt::print(stderr, "{}: unit {} appears twice\n", where, EscapeForTerminal(row[0]));
+            return false;
+        }
+        std::vector<std::string> assignments;
+        for (std::size_t c = 1; c < row.size(); ++c)
+            if (!row[c].empty()) assignments.push_back(header[c] + "=" + row[c]);
+        FleetUnit unit{row[0], templ};
+        if (!ApplyAssignments(assignments, unit.image)) {
+            fmt::print(stderr, "{} (unit {}) refused\n", where, EscapeForTerminal(row[0]));
+            return false;
+        }
+        units.push_back(std::move(unit));
+    }
+    return true;
+}
+
+std::set<std::string> DoneUnits(const std::string& logText) {
+    std::set<std::string> done;
+    std::istringstream lines(logText);
+    std::string line;
+    while (std::getline(lines, line)) {
+        // A line cut short by a crash says nothing about its unit.
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("result", "") == "done" && j.contains("unit") &&
+            j["unit"].is_string())
+            done.insert(j["unit"].get<std::string>());
+    }
+    return done;
+}
+
+std::string FleetLogLine(const FleetOutcome& o, const ConfigImage& templ,
+                         const ConfigImage& unitImage) {
+    nlohmann::ordered_json j;
+    j["unit"] = o.unit;
+    j["identity"] = o.identity ? nlohmann::ordered_json(IdentityText(*o.identity)) : nullptr;
+    j["result"] = o.result;
+    j["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(o.time));
+    auto differences = nlohmann::ordered_json::array();
+    for (const auto& d : CompareConfigs(templ, unitImage).settings)
+        differences.push_back(
+            {{"setting", std::string(d.setting->name)}, {"template", d.first}, {"unit", d.second}});
+    j["differences"] = differences;
+    if (!o.mismatches.empty()) j["mismatches"] = o.mismatches;
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace tarnwick::cli

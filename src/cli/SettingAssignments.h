@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model/ConfigImage.h"
+
+namespace tarnwick::cli {
+
+// The variant from the "LID" value, then the check Open runs, told on stderr when it changed
+// something.
+void PrepareForAssignments(ConfigImage& image, const std::string& lid);
+
+// Applies NAME=VALUE pairs in order with the rules their dialogs apply; every adjustment and
+// the first refusal are told on stderr. False at the first refusal (the image is then partly
+// changed: callers keep their own copy).
+bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image);
+
+}  // namespace tarnwick::cli
