@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/BoardDataBlock.h"
 #include "core/model/ConfigImage.h"
 
 namespace tarnwick::cli {
@@ -11,9 +12,11 @@ namespace tarnwick::cli {
 // something.
 void PrepareForAssignments(ConfigImage& image, const std::string& lid);
 
-// Applies NAME=VALUE pairs in order with the rules their dialogs apply; every adjustment and
-// the first refusal are told on stderr. False at the first refusal (the image is then partly
-// changed: callers keep their own copy).
-bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image);
+// Applies NAME=VALUE pairs in order with the rules their dialogs apply, to `image` and, for
+// the board's fields, to `block` (null without a board file); every adjustment and the first
+// refusal are told on stderr. False at the first refusal (the image is then partly changed:
+// callers keep their own copy).
+bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image,
+                      BoardDataBlock* block = nullptr);
 
 }  // namespace tarnwick::cli

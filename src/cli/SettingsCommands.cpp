@@ -78,12 +78,6 @@ void PrintSettings(const std::vector<Named>& chosen, const ConfigImage& image,
     if (json) PrintOut(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
-<<<<<<< HEAD
-// Applies NAME=VALUE pairs in order to `image` and `block` (null without a board file);
-// false at the first refusal.
-bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image,
-                      BoardDataBlock* block) {
-=======
 }  // namespace
 
 void PrepareForAssignments(ConfigImage& image, const std::string& lid) {
@@ -93,8 +87,8 @@ void PrepareForAssignments(ConfigImage& image, const std::string& lid) {
         Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
 }
 
-bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image) {
->>>>>>> beyond
+bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image,
+                      BoardDataBlock* block) {
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
         const std::string name = eq == std::string::npos ? std::string() : a.substr(0, eq);
@@ -123,14 +117,8 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& 
     return true;
 }
 
-<<<<<<< HEAD
-}  // namespace
-
 // The names with their place in the image (the board's fields: in its block) and the values
 // they take.
-=======
-// The names with their place in the image and the values they take.
->>>>>>> beyond
 void PrintSettingList() {
     for (const Named& n : EveryNamed()) {
         const std::size_t offset = n.image ? n.image->offset : n.board->offset;
@@ -196,20 +184,12 @@ void AddSettingsCommands(CLI::App& app, int& status) {
         ConfigImage image;
         BoardDataBlock block;
         if (!LoadTextsAndImage(opts->file, image, status)) return;
-<<<<<<< HEAD
         if (!opts->board.empty() && !LoadBoardFile(opts->board, block, true)) {
             status = kExitFile;
             return;
         }
-        // The variant's bandwidth rule also holds for channels set by name.
-        State().restrictedVariant = IsRestrictedVariant(opts->lid);
-        if (PostLoadCheck(image, State().restrictedVariant))
-            Say(txt::RestrictedWideCleared, T(txt::RestrictedWideClearedMore));
-        if (!ApplyAssignments(opts->names, image, opts->board.empty() ? nullptr : &block)) {
-=======
         PrepareForAssignments(image, opts->lid);
-        if (!ApplyAssignments(opts->names, image)) {
->>>>>>> beyond
+        if (!ApplyAssignments(opts->names, image, opts->board.empty() ? nullptr : &block)) {
             status = kExitInput;
             return;
         }
