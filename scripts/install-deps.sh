@@ -9,6 +9,7 @@ packages=(
   libfmt-dev libcli11-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()
