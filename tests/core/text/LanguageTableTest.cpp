@@ -243,6 +243,7 @@ TEST(LanguageTableTest, OnlyRegularFilesOfSaneSizeAreRead) {
         EXPECT_EQ(table.Load(ids), LoadResult::FileMissing);
         EXPECT_EQ(table.Text(1001001), "OK");
     }
+#ifndef _WIN32  // no FIFOs
     {
         LangDir dir;
         dir.Write("Common.lng", common);
@@ -251,6 +252,7 @@ TEST(LanguageTableTest, OnlyRegularFilesOfSaneSizeAreRead) {
         table.SetDirectory(dir.Path());
         EXPECT_EQ(table.Load(ids), LoadResult::FileMissing);
     }
+#endif
     {
         LangDir dir;
         dir.Write("Common.lng", common);
