@@ -28,11 +28,14 @@ stop_sim() {
 }
 trap stop_sim EXIT
 
-# Starts a fresh virtual radio that saves its memory to $1 after each session.
+# Starts a fresh virtual radio that saves its memory to $1 after each session; more
+# simulator options may follow.
 start_sim() {
   stop_sim
   rm -f pty.link
-  "$host/tarnwick-sim" --link pty.link --save "$1" >sim.out 2>sim.err &
+  local save=$1
+  shift
+  "$host/tarnwick-sim" --link pty.link --save "$save" "$@" >sim.out 2>sim.err &
   sim_pid=$!
   for _ in $(seq 100); do [ -L pty.link ] && break; sleep 0.05; done
   pty=$(readlink pty.link)
@@ -54,9 +57,16 @@ same_file() {
 start_sim read.sim
 linux read --port "$pty" -o linux.dat --yes >linux.read.txt 2>&1
 for port in COM5 COM12; do
+  # The line as another program left it; the port must set 9600 baud, 2 stop bits and no
+  # handshaking (a pseudo-terminal keeps 8 bits without parity whatever is asked).
+  stty -F "$pty" 1200 -cstopb ixon ixoff
   windows read --port "$port" -o "out\\read-$port.dat" --yes >"$port.read.txt" 2>&1
   same_file linux.dat "out/read-$port.dat"
   same_output "$port.read.txt" linux.read.txt
+  line=$(stty -F "$pty" -a | tr "\n;" "  ")
+  for want in "speed 9600 baud" " cs8 " " cstopb " " -parenb " " -ixon " " -ixoff "; do
+    [[ " $line " == *"$want"* ]] || { echo "$port left the line without '$want': $line"; exit 1; }
+  done
 done
 echo "read over COM5 and COM12: the same $(stat -c %s linux.dat) bytes as on Linux"
 
@@ -88,3 +98,18 @@ same_file linux.sim windows.sim
 same_output windows.write.txt linux.write.txt
 cmp -s read.sim linux.sim && { echo "the write changed nothing"; exit 1; }
 echo "write over COM12: the radio holds the same bytes as after the Linux write"
+
+# A radio that falls silent, or spoils one reply (read again on retry): the read limit and
+# the purge before each command give the same messages, exit status and file on both.
+for fault in silent@6 short@9 extra@4; do
+  start_sim fault.sim --fault "$fault"
+  status=0
+  linux read --port "$pty" -o fault-linux.dat --yes >linux.fault.txt 2>&1 || status=$?
+  start_sim fault.sim --fault "$fault"
+  wstatus=0
+  windows read --port COM5 -o fault-windows.dat --yes >windows.fault.txt 2>&1 || wstatus=$?
+  [ "$status" = "$wstatus" ] || { echo "$fault: exit status $wstatus, on Linux $status"; exit 1; }
+  same_output windows.fault.txt linux.fault.txt
+  [ "$status" != 0 ] || same_file fault-linux.dat fault-windows.dat
+  echo "$fault: the same outcome (exit status $status) as on Linux"
+done
