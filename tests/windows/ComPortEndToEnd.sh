@@ -2,16 +2,17 @@
 # The Windows CLI under Wine against the virtual radio: a COM port of the Wine prefix is a
 # link to the simulator's pseudo-terminal. Read and write must give byte for byte what the
 # Linux CLI gives, over COM5 and over COM12 (the \\.\COMn form), and the files the CLI makes
-# from the result (data file, CSV) must be the same on both.
+# from the result (data file, CSV) must be the same on both; so must the line settings the
+# port leaves and the outcome of a read from a faulty radio.
 # Usage: ComPortEndToEnd.sh LINUX_BIN WINDOWS_BIN WINE_RUN WORK_DIR  (WINEPREFIX set)
 set -euo pipefail
-host=$(realpath -m "$1") win=$(realpath "$2") wine_run=$(realpath "$3") work=$(realpath -m "$4")
-: "${WINEPREFIX:?}"
-export WINEPREFIX=$(realpath "$WINEPREFIX")
-if [ ! -x "$host/tarnwick-sim" ] || [ ! -x "$host/tarnwick-cli" ]; then
-  echo "no Linux build in $host: build the default preset first"
+if [ ! -x "$1/tarnwick-sim" ] || [ ! -x "$1/tarnwick-cli" ]; then
+  echo "no Linux build in '$1': build the default preset first"
   exit 77
 fi
+host=$(realpath "$1") win=$(realpath "$2") wine_run=$(realpath "$3") work=$(realpath -m "$4")
+: "${WINEPREFIX:?}"
+export WINEPREFIX=$(realpath "$WINEPREFIX")
 dos=$WINEPREFIX/dosdevices
 rm -rf "$work"
 mkdir -p "$work/out"
