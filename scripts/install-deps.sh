@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()

@@ -1,4 +1,8 @@
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <climits>
 #include <cstdio>
@@ -10,12 +14,25 @@
 namespace tarnwick::cli {
 
 namespace {
-std::string ExecutableFolder() {
+std::string ExecutablePath() {
+#ifdef _WIN32
+    char buf[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, buf, sizeof buf);
+    return n > 0 && n < sizeof buf ? std::string(buf, n) : std::string();
+#else
     char buf[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string path(buf, static_cast<std::size_t>(n));
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+#endif
+}
+
+std::string ExecutableFolder() {
+    const std::string path = ExecutablePath();
+#ifdef _WIN32
+    const auto slash = path.find_last_of("\\/");
+#else
     const auto slash = path.rfind('/');
+#endif
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 }  // namespace

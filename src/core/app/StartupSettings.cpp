@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,7 +25,7 @@ bool IsRestrictedVariant(const std::string& lid) {
 std::string ResolveDataFolder(const std::string& saved, const std::string& programFolder,
                               const std::string& fallback) {
     if (!saved.empty()) return saved;
-    const std::string beside = programFolder + "/Data";
+    const std::string beside = (std::filesystem::path(programFolder) / "Data").string();
     return FolderWritable(beside) ? beside : fallback;
 }
 
@@ -43,13 +45,17 @@ bool FolderWritable(const std::string& folder) {
     ::unlink(probe.c_str());
     return ok;
 #else
-    const fs::path probe = fs::path(folder) / ".tarnwick-write-probe";
-    bool ok = false;
-    {
-        std::ofstream out(probe, std::ios::binary);
-        ok = static_cast<bool>(out << 'x');
-    }
-    fs::remove(probe, ec);
+    // The same with a new file under a fresh name, gone when closed.
+    const std::string probe =
+        (fs::path(folder) / (".tarnwick-write-probe." + std::to_string(GetCurrentProcessId()) +
+                             "." + std::to_string(GetTickCount64())))
+            .string();
+    const HANDLE h = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool ok = WriteFile(h, "x", 1, &written, nullptr) && written == 1;
+    CloseHandle(h);
     return ok;
 #endif
 }

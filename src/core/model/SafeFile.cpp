@@ -1,3 +1,4 @@
+#ifndef _WIN32
 #include "core/model/SafeFile.h"
 
 #include <cerrno>
@@ -5,19 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#ifdef _WIN32
-#include <random>
-#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#endif
 
 namespace tarnwick {
-
-#ifndef _WIN32
 
 namespace {
 
@@ -183,70 +178,5 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* e
     return false;
 }
 
-#else  // _WIN32: the same steps with the standard library; no links or modes to keep.
-
-FileReadResult ReadFileLimited(const std::string& path, std::size_t limit, std::string& bytes) {
-    namespace fs = std::filesystem;
-    bytes.clear();
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec) return {FileReadStatus::CannotOpen, ENOENT};
-    if (!fs::is_regular_file(status))
-        return {FileReadStatus::NotRegularFile, fs::is_directory(status) ? EISDIR : 0};
-    if (fs::file_size(path, ec) > limit && !ec) return {FileReadStatus::TooLarge};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {FileReadStatus::CannotOpen, EACCES};
-    char buffer[16384];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (bytes.size() + static_cast<std::size_t>(in.gcount()) > limit) {
-            bytes.clear();
-            return {FileReadStatus::TooLarge};
-        }
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        bytes.clear();
-        return {FileReadStatus::ReadError, EIO};
-    }
-    return {};
-}
-
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* error) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code ec;
-    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) {
-        if (error) *error = EISDIR;
-        return false;
-    }
-    std::random_device random;
-    fs::path temp;
-    std::ofstream out;
-    for (int attempt = 0; attempt < 100 && !out.is_open(); ++attempt) {
-        temp = target;
-        temp += ".tmp" + std::to_string(random());
-        if (!fs::exists(temp, ec)) out.open(temp, std::ios::binary | std::ios::trunc);
-    }
-    if (!out.is_open()) {
-        if (error) *error = EACCES;
-        return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out.fail()) {
-        fs::remove(temp, ec);
-        if (error) *error = EIO;
-        return false;
-    }
-    fs::rename(temp, target, ec);  // replaces an existing file
-    if (ec) {
-        fs::remove(temp, ec);
-        if (error) *error = EACCES;
-        return false;
-    }
-    return true;
-}
-
-#endif
-
 }  // namespace tarnwick
+#endif

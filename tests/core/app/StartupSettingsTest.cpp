@@ -49,6 +49,7 @@ TEST(StartupSettings, DataFolderKeepsSavedAndDefaultsBesideProgram) {
     fs::remove_all(base);
 }
 
+#ifndef _WIN32  // symbolic links need privileges on Windows
 // The probe of a folder neither follows a link planted at a fixed name nor leaves a file.
 TEST(StartupSettings, WriteProbeFollowsNoPlantedLink) {
     namespace fs = std::filesystem;
@@ -64,6 +65,7 @@ TEST(StartupSettings, WriteProbeFollowsNoPlantedLink) {
     EXPECT_EQ(std::distance(fs::directory_iterator(base / "Data"), fs::directory_iterator()), 1);
     fs::remove_all(base);
 }
+#endif
 
 TEST(StartupSettings, ModelIdentityFromSetting) {
     struct Case {

@@ -1,6 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 
@@ -23,7 +25,7 @@ TEST(CommPort, SettingsWithoutADevice) {
     EXPECT_EQ(port.PortNumber(), 1);
     EXPECT_TRUE(ApplyPortChoice(port, "COM12"));
     EXPECT_EQ(port.PortNumber(), 12);
-    EXPECT_EQ(port.DeviceName(), "/dev/ttyS11");
+    EXPECT_EQ(port.DeviceName(), CCommPort::NumberedDeviceName(12));
     EXPECT_TRUE(ApplyPortChoice(port, "/dev/ttyUSB0"));
     EXPECT_EQ(port.DeviceName(), "/dev/ttyUSB0");
     EXPECT_FALSE(ApplyPortChoice(port, "COM0"));
@@ -33,8 +35,40 @@ TEST(CommPort, SettingsWithoutADevice) {
     EXPECT_FALSE(ParseDefinition("9600,X,8,2", line));
 }
 
+TEST(CommPort, NumberedDeviceNames) {
+#ifdef _WIN32
+    const std::pair<int, const char*> cases[] = {{1, "COM1"},
+                                                 {9, "COM9"},
+                                                 {10, "\\\\.\\COM10"},
+                                                 {20, "\\\\.\\COM20"},
+                                                 {255, "\\\\.\\COM255"}};
+#else
+    const std::pair<int, const char*> cases[] = {
+        {1, "/dev/ttyS0"}, {9, "/dev/ttyS8"}, {10, "/dev/ttyS9"}, {20, "/dev/ttyS19"}};
+#endif
+    for (const auto& [number, name] : cases)
+        EXPECT_EQ(CCommPort::NumberedDeviceName(static_cast<std::uint8_t>(number)), name) << number;
+}
+
+TEST(CommPort, AbsentPortDoesNotOpen) {
+    CCommPort port;
+#ifdef _WIN32
+    ASSERT_TRUE(port.SetPortNumber(255));
+#else
+    ASSERT_TRUE(port.SetDevicePath("/dev/tarnwick-absent"));
+#endif
+    EXPECT_FALSE(port.SetOpen(true));
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.BytesWaiting(), -1);
+    std::uint8_t byte = 0;
+    EXPECT_FALSE(port.Read(&byte, 1));
+    EXPECT_FALSE(port.WriteByte(0x05));
+}
+
+#ifndef _WIN32
 // A pseudo-terminal has no modem lines; the port opens on it all the same and keeps the
-// 1000 ms limit on a read that does not complete.
+// 1000 ms limit on a read that does not complete. (Windows has no pseudo-terminals; there the
+// backend is run over Wine's COM port mapping by the end-to-end test.)
 TEST(CommPort, WorksOverAPseudoTerminal) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
@@ -61,6 +95,7 @@ TEST(CommPort, WorksOverAPseudoTerminal) {
     EXPECT_TRUE(port.SetOpen(false));
     close(master);
 }
+#endif
 
 TEST(RadioInfo, RequestAndReply) {
     ScriptedPort port;

@@ -107,11 +107,15 @@ TEST_F(DataFileTest, NoRegularFileOrAFarTooLargeOneIsRefused) {
     EXPECT_EQ(why.status, FileReadStatus::NotRegularFile);
     EXPECT_EQ(PreviewLines((dir_ / "Backup.dat").string()),
               std::make_pair(std::string(), std::string()));
+#ifdef _WIN32
+    EXPECT_EQ(ReadDataFile("NUL", false, img), ReadStatus::CannotOpen);
+#else
     ASSERT_EQ(::mkfifo((dir_ / "fifo.dat").c_str(), 0600), 0);
     EXPECT_EQ(ReadDataFile((dir_ / "fifo.dat").string(), false, img), ReadStatus::CannotOpen);
     EXPECT_EQ(PreviewLines((dir_ / "fifo.dat").string()),
               std::make_pair(std::string(), std::string()));
     EXPECT_EQ(ReadDataFile("/dev/zero", false, img), ReadStatus::CannotOpen);
+#endif
     // A valid header followed by far more than a data file holds.
     const auto big = Write("big.dat", File("MT5190", kDataFileLimit + 1));
     EXPECT_EQ(ReadDataFile(big, false, img, &why), ReadStatus::NotConfiguration);
@@ -122,11 +126,14 @@ TEST_F(DataFileTest, NoRegularFileOrAFarTooLargeOneIsRefused) {
 }
 
 TEST_F(DataFileTest, ReadOnlyFileIsNotReplaced) {
+#ifndef _WIN32
     if (geteuid() == 0) GTEST_SKIP() << "root may write anything";
+#endif
     const auto path = Write("locked.dat", File("MT5190", 2064, 0x12));
     fs::permissions(path, fs::perms::owner_read);
     EXPECT_FALSE(WriteDataFile(path, ConfigImage{}));
     EXPECT_EQ(fs::file_size(path), 2064u);
+    fs::permissions(path, fs::perms::owner_all);  // Windows removes no read-only file
 }
 
 TEST_F(DataFileTest, SaveIntoMissingFolderFails) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -46,7 +48,7 @@ protected:
     // The names in the folder: what a save left behind shows here.
     std::set<std::string> Names() const {
         std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename());
+        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
         return names;
     }
     fs::path dir_;
@@ -61,6 +63,7 @@ TEST_F(SafeFileTest, WritesNewAndReplacesOld) {
     EXPECT_EQ(Names(), std::set<std::string>{"a.dat"});
 }
 
+#ifndef _WIN32  // permission bits and the umask
 TEST_F(SafeFileTest, NewFileTakesTheUmaskAndOldFileKeepsItsMode) {
     const mode_t saved = ::umask(027);
     ASSERT_TRUE(WriteFileAtomically(Path("new.dat"), "x"));
@@ -76,7 +79,9 @@ TEST_F(SafeFileTest, NewFileTakesTheUmaskAndOldFileKeepsItsMode) {
         EXPECT_EQ(Get(path), "new");
     }
 }
+#endif
 
+#ifndef _WIN32  // symbolic links
 TEST_F(SafeFileTest, ReplacesTheFileALinkPointsTo) {
     fs::create_directory(dir_ / "real");
     const auto real = Path("real/config.dat");
@@ -104,7 +109,9 @@ TEST_F(SafeFileTest, ReplacesTheFileALinkPointsTo) {
     EXPECT_FALSE(WriteFileAtomically(Path("loop1.dat"), "x", &error));
     EXPECT_EQ(error, ELOOP);
 }
+#endif
 
+#ifndef _WIN32  // symbolic links
 // The old way wrote through a fixed "OUT.tmp~"; whatever is planted beside the target now,
 // under any predictable name, is neither followed nor changed.
 TEST_F(SafeFileTest, PlantedLinksBesideTheTargetAreNotFollowed) {
@@ -119,6 +126,7 @@ TEST_F(SafeFileTest, PlantedLinksBesideTheTargetAreNotFollowed) {
     EXPECT_EQ(Get(victim), "precious");
     EXPECT_EQ(Names().size(), 6u);  // victim, the four links and the file: no temporary left
 }
+#endif
 
 // Saves racing for one file each use a temporary file of their own: every one succeeds and the
 // file ends whole, as one of them wrote it.
@@ -152,6 +160,7 @@ TEST_F(SafeFileTest, RefusesWhatCannotBeReplaced) {
     EXPECT_EQ(Names(), std::set<std::string>{"folder.dat"});
 }
 
+#ifndef _WIN32  // folder permission bits
 TEST_F(SafeFileTest, ReadOnlyFolderKeepsTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write anything";
     const auto path = Path("keep.dat");
@@ -164,7 +173,9 @@ TEST_F(SafeFileTest, ReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(Get(path), "old");
     EXPECT_EQ(Names(), std::set<std::string>{"keep.dat"});
 }
+#endif
 
+#ifndef _WIN32  // the file size limit of setrlimit
 // A write that fails half way (here: the file size limit, which holds even for root, as a full
 // disk would) leaves the old file whole and removes the temporary file.
 TEST_F(SafeFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
@@ -185,6 +196,7 @@ TEST_F(SafeFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(Get(path), "old content");
     EXPECT_EQ(Names(), std::set<std::string>{"keep.dat"});
 }
+#endif
 
 TEST_F(SafeFileTest, LimitedReadTakesRegularFilesOnly) {
     std::string bytes = "stale";
@@ -207,6 +219,9 @@ TEST_F(SafeFileTest, LimitedReadTakesRegularFilesOnly) {
     EXPECT_EQ(folder.status, FileReadStatus::NotRegularFile);
     EXPECT_EQ(folder.error, EISDIR);
 
+#ifdef _WIN32
+    EXPECT_FALSE(ReadFileLimited("NUL", 100, bytes).Ok());  // a device is never read
+#else
     // A FIFO with no writer would block an ordinary open for ever; /dev/zero never ends.
     ASSERT_EQ(::mkfifo(Path("fifo.dat").c_str(), 0600), 0);
     const auto start = std::chrono::steady_clock::now();
@@ -218,6 +233,7 @@ TEST_F(SafeFileTest, LimitedReadTakesRegularFilesOnly) {
     fs::create_symlink(dir_ / "ok.txt", dir_ / "link.txt");
     EXPECT_TRUE(ReadFileLimited(Path("link.txt"), 100, bytes).Ok());
     EXPECT_EQ(bytes, "hello");
+#endif
 }
 
 TEST_F(SafeFileTest, LimitedReadRefusesAnOversizedFileWithoutReadingIt) {

@@ -115,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {1001001},
                  LoadResult::Ok,
                  {{1001001, "OK"}}},
+        LoadCase{"Latin1BytesKeptWithWindowsLineEnds",
+                 "",
+                 "^#003001001\r\nFr\xe9quence \xb0\r\n",
+                 {3001001},
+                 LoadResult::Ok,
+                 {{3001001, "Fr\xe9quence \xb0"}}},
         LoadCase{"CommonDamagedStopsBeforeTarnwick",
                  "",
                  kNoFile,
@@ -243,6 +249,7 @@ TEST(LanguageTableTest, OnlyRegularFilesOfSaneSizeAreRead) {
         EXPECT_EQ(table.Load(ids), LoadResult::FileMissing);
         EXPECT_EQ(table.Text(1001001), "OK");
     }
+#ifndef _WIN32  // no FIFOs
     {
         LangDir dir;
         dir.Write("Common.lng", common);
@@ -251,6 +258,7 @@ TEST(LanguageTableTest, OnlyRegularFilesOfSaneSizeAreRead) {
         table.SetDirectory(dir.Path());
         EXPECT_EQ(table.Load(ids), LoadResult::FileMissing);
     }
+#endif
     {
         LangDir dir;
         dir.Write("Common.lng", common);
