@@ -9,13 +9,15 @@
 
 namespace tarnwick {
 
-namespace {}
+namespace {
+constexpr int kVersionLineId = 1005003;
+}  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), ok_(new QPushButton(Tr(txt::Ok), this)) {
     setWindowTitle(Tr(txt::ProgramTitle));
     auto* layout = new QVBoxLayout(this);
     for (int id : kLineIds) {
-        auto* label = new QLabel(Tr(id), this);
+        auto* label = new QLabel(id == kVersionLineId ? VersionLine() : Tr(id), this);
         label->setObjectName(QString::number(id));
         label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);

@@ -15,6 +15,7 @@
 #include "core/app/MenuRules.h"
 #include "core/app/ProgramState.h"
 #include "core/app/WindowTitle.h"
+#include "gui/Art.h"
 #include "gui/CAboutDlg.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
@@ -156,15 +157,12 @@ void CMainFrame::BuildToolBar() {
     QToolBar* bar = addToolBar(QString());
     bar->setObjectName("toolbar");
     bar->setMovable(false);
-    const std::pair<int, QStyle::StandardPixmap> buttons[] = {
-        {cmd::New, QStyle::SP_FileIcon},
-        {cmd::Open, QStyle::SP_DialogOpenButton},
-        {cmd::Save, QStyle::SP_DialogSaveButton},
-        {cmd::Print, QStyle::SP_FileDialogDetailedView},
-        {0, {}},
-        {cmd::Read, QStyle::SP_ArrowDown},
-        {cmd::Write, QStyle::SP_ArrowUp},
-        {0, {}},
+    // The freedesktop icon names; 0 is a separator.
+    const std::pair<int, const char*> buttons[] = {
+        {cmd::New, "document-new"},    {cmd::Open, "document-open"},
+        {cmd::Save, "document-save"},  {cmd::Print, "document-print"},
+        {0, nullptr},                  {cmd::Read, "network-receive"},
+        {cmd::Write, "network-transmit"},
     };
     for (const auto& [id, icon] : buttons) {
         if (id == 0) {
@@ -172,9 +170,10 @@ void CMainFrame::BuildToolBar() {
             continue;
         }
         QAction* action = actions_.at(id);
-        action->setIcon(style()->standardIcon(icon));
+        action->setIcon(ThemeIcon(icon));
         bar->addAction(action);
     }
+    actions_.at(cmd::About)->setIcon(ThemeIcon("help-about"));
 }
 
 void CMainFrame::BuildStatusBar() {

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/app/WindowTitle.h"
+#include "gui/Art.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -28,17 +29,21 @@ void CSplashWindow::Dismiss() {
 
 void CSplashWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0x1F, 0x3A, 0x5F));
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawSplashPicture(p, rect());
+    // The texts sit right of the radio, in the language file's words.
+    const QRect texts = rect().adjusted(150, 0, -16, -30);
     p.setPen(Qt::white);
     QFont title = font();
-    title.setPointSize(22);
+    title.setPointSize(24);
     title.setBold(true);
     p.setFont(title);
-    p.drawText(rect().adjusted(0, 0, 0, -50), Qt::AlignCenter, Tr(txt::ProgramTitle));
+    p.drawText(texts.adjusted(0, 0, 0, -40), Qt::AlignLeft | Qt::AlignVCenter, Tr(txt::ProgramTitle));
     QFont small = font();
     small.setPointSize(10);
     p.setFont(small);
-    p.drawText(rect().adjusted(0, 80, 0, 0), Qt::AlignCenter, QStringLiteral(TARNWICK_VERSION));
+    p.setPen(QColor(0xCF, 0xE4, 0xF7));
+    p.drawText(texts.adjusted(0, 40, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, VersionLine());
 }
 
 bool CSplashWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,7 @@
 #include "gui/CModelDlg.h"
 #include "gui/COptDlg.h"
 #include "gui/CScanDlg.h"
+#include "gui/CSplashWindow.h"
 #include "gui/CSmarTrunkDlg.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/CTelvarDlg.h"
@@ -190,6 +191,11 @@ int main(int argc, char** argv) {
     frame.Action(cmd::CompareWith)->trigger();
     CCustomFileDlg::SetChooser({});
     MessageService::SetDialogRunner({});
+
+    // The splash deletes itself when it closes.
+    auto* splash = new CSplashWindow;
+    ok &= splash->grab().save(out.filePath("splash.png"));
+    splash->close();
 
     ok &= TestModeShots(frame, doc.Image(), out);
     std::printf("screenshots in %s: %s\n", qPrintable(out.absolutePath()), ok ? "ok" : "FAILED");

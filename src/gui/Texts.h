@@ -19,4 +19,7 @@ inline QString Qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The language file's version line ("Version 1.0") carrying the program's own version.
+QString VersionLine();
+
 }  // namespace tarnwick

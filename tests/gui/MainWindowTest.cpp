@@ -181,6 +181,8 @@ TEST(MainWindow, AboutBoxShowsItsLinesAndClosesByKey) {
         EXPECT_EQ(ok, Tr(1001001));
         QStringList expected;
         for (int id : {1005001, 1005003, 1005005, 1005007, 1005009, 1005011}) expected << Tr(id);
+        // One version everywhere: the project's, in the language file's words.
+        expected[1] = "Version " TARNWICK_VERSION;
         EXPECT_EQ(lines, expected);
     }
 }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,22 +19,31 @@ namespace fs = std::filesystem;
 // 2026-03-04 05:06:07 UTC
 constexpr std::time_t kWhen = 1772600767;
 
+// Sets (or with null, removes) the time zone the C library's local time follows.
+void SetTimeZone(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone ? zone : "");
+    _tzset();
+#else
+    if (zone)
+        setenv("TZ", zone, 1);
+    else
+        unsetenv("TZ");
+    tzset();
+#endif
+}
+
 class BackupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        SetTimeZone("UTC");
         dir_ = fs::temp_directory_path() / ("tarnwick-backups-" + std::to_string(getpid()));
         fs::remove_all(dir_);
     }
     void TearDown() override {
         fs::remove_all(dir_);
-        if (savedTz_)
-            setenv("TZ", savedTz_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
+        SetTimeZone(savedTz_ ? savedTz_->c_str() : nullptr);
     }
     fs::path dir_;
     std::optional<std::string> savedTz_;
@@ -45,7 +55,7 @@ TEST_F(BackupsTest, NameHoldsModelAndLocalTime) {
     EXPECT_EQ(BackupFileName(image, kWhen), "RB180-2026-03-04-050607.dat");
     image.SetModelCode("R/.\\:");  // from the cable: anything
     EXPECT_EQ(BackupFileName(image, kWhen), "R____-2026-03-04-050607.dat");
-    EXPECT_EQ(BackupsFolder("/data"), "/data/Backups");
+    EXPECT_EQ(BackupsFolder("/data"), (fs::path("/data") / "Backups").string());
 }
 
 TEST_F(BackupsTest, NeverOverwritesAnEarlierBackup) {
@@ -58,8 +68,13 @@ TEST_F(BackupsTest, NeverOverwritesAnEarlierBackup) {
     const std::string folder = (dir_ / "Backups").string();  // made on the first save
     const std::string a = SaveBackup(folder, first, kWhen);
     const std::string b = SaveBackup(folder, second, kWhen);
+    const fs::path taken = fs::path(folder) / "RB100-2026-03-04-050607-3.dat";
+#ifdef _WIN32
+    std::ofstream(taken) << "x";  // symbolic links need privileges there
+#else
     // Even a dangling link keeps its name.
-    fs::create_symlink(dir_ / "nowhere", fs::path(folder) / "RB100-2026-03-04-050607-3.dat");
+    fs::create_symlink(dir_ / "nowhere", taken);
+#endif
     const std::string c = SaveBackup(folder, third, kWhen);
     EXPECT_EQ(fs::path(a).filename(), "RB100-2026-03-04-050607.dat");
     EXPECT_EQ(fs::path(b).filename(), "RB100-2026-03-04-050607-2.dat");
