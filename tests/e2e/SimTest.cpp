@@ -107,6 +107,11 @@ struct IdentityCase {
     std::uint8_t sizeMark;  // version reply byte 1
     bool incompatible;      // version reply byte 6 is 0xFF
 };
+// Failing cases name themselves, not their bytes.
+void PrintTo(const IdentityCase& c, std::ostream* os) {
+    *os << "args:";
+    for (const auto& a : c.args) *os << ' ' << a;
+}
 
 class SimIdentityTest : public testing::TestWithParam<IdentityCase> {};
 
@@ -139,6 +144,9 @@ struct MemoryCase {
     unsigned address;
     bool kept;  // the written block reads back and is saved
 };
+void PrintTo(const MemoryCase& c, std::ostream* os) {
+    *os << "memory " << c.memory << " block " << c.address;
+}
 
 class SimMemoryTest : public testing::TestWithParam<MemoryCase> {};
 
@@ -222,6 +230,9 @@ struct FaultCase {
     std::string fault;
     std::vector<Step> steps;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << "fault " << c.fault;
+}
 
 class SimFaultTest : public testing::TestWithParam<FaultCase> {};
 

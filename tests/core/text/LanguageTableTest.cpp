@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,10 @@ struct LoadCase {
     LoadResult result;
     std::vector<std::pair<std::int32_t, std::string>> texts;  // expected afterwards
 };
+// Failing cases name themselves, not their bytes.
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadTest : public testing::TestWithParam<LoadCase> {};
 
@@ -157,6 +162,16 @@ struct EscapeCase {
     const char* line;
     const char* text;
 };
+// Only letters and digits: the name also goes through the test runner's scripts.
+std::string Plain(const std::string& text) {
+    std::string plain = "line_";
+    for (char ch : text.substr(0, 20)) plain += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return plain;
+}
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << Plain(c.line);
+}
 
 class EscapeTest : public testing::TestWithParam<EscapeCase> {};
 
@@ -180,6 +195,9 @@ struct StripCase {
     std::string text;
     std::string stripped;
 };
+void PrintTo(const StripCase& c, std::ostream* os) {
+    *os << Plain(c.text);
+}
 
 class StripTest : public testing::TestWithParam<StripCase> {};
 
