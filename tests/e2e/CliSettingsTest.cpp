@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <nlohmann/json.hpp>
 
@@ -82,23 +83,31 @@ TEST_F(CliSettings, ShowListsEveryAreaAfterTheChannels) {
 
 // Every listed name reads back, and writing back what it reads is accepted where the
 // configuration offers the setting and refused where it does not.
+// Every listed name reads back, and takes the value it shows; one unavailable setting of each
+// area, channel and trunking row is refused (a program run each; the rest go in one).
 TEST_F(CliSettings, EveryListedSettingReadsAndTakesItsOwnValue) {
     const auto list = Cli({"settings"});
     ASSERT_EQ(list.status, 0) << list.err;
-    std::istringstream lines(list.out);
+    const auto all = Cli({"get", file});
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::istringstream names(list.out), values(all.out);
     std::vector<std::string> assignments = {"set", file};
-    for (std::string line; std::getline(lines, line);) {
+    std::set<std::string> refusedGroups;
+    std::string line, value;
+    while (std::getline(names, line)) {
         const std::string name = line.substr(0, line.find(' '));
-        const auto r = Cli({"get", file, name});
-        ASSERT_EQ(r.status, 0) << name << r.err;
+        ASSERT_TRUE(std::getline(values, value)) << name;
         // NAME=VALUE, then the shown text in parentheses after two spaces.
-        const std::string first = r.out.substr(0, r.out.find('\n'));
-        if (first.find("(not available)") != std::string::npos) {
-            EXPECT_EQ(Cli({"set", file, first.substr(0, first.find("  ("))}).status, 4) << name;
+        ASSERT_EQ(value.rfind(name + "=", 0), 0u) << name << " / " << value;
+        const std::string assignment = value.substr(0, value.find("  ("));
+        if (value.find("(not available)") == std::string::npos) {
+            assignments.push_back(assignment);
             continue;
         }
-        assignments.push_back(first.substr(0, first.find("  (")));
+        if (refusedGroups.insert(name.substr(0, name.rfind('.'))).second)
+            EXPECT_EQ(Cli({"set", file, assignment}).status, 4) << name;
     }
+    EXPECT_FALSE(std::getline(values, value)) << "get lists more than settings: " << value;
     ASSERT_GT(assignments.size(), 2u);
     const auto r = Cli(assignments);
     EXPECT_EQ(r.status, 0) << r.err;
