@@ -88,7 +88,7 @@ void AddRadioCommands(CLI::App& app, int& status) {
             status = kExitLanguage;
             return;
         }
-        const auto devices = portsDevices.empty() ? link::ListSerialDevices() : portsDevices;
+        const auto devices = portsDevices.empty() ? link::ListSerialDevices("/dev", portsSysfs) : portsDevices;
         for (const auto& d : devices) {
             std::string line = d;
             for (const auto& part :

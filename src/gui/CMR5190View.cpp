@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <numeric>
 
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
@@ -25,6 +26,8 @@ namespace {
 
 const int kColumnWidths[kColumnCount] = {84, 84, 72, 72, 64, 76, 64, 84, 34};
 constexpr int kRowHeight = 24;
+// Taller rows beyond this only spread the text apart.
+constexpr double kMaxRowScale = 1.4;
 
 QLabel* Caption(int textId, const char* name, QWidget* parent) {
     auto* label = new QLabel(Tr(textId), parent);
@@ -64,14 +67,12 @@ void CMR5190View::BuildForm() {
     auto* captions = new QHBoxLayout;
     captions->setSpacing(0);
     captions->addSpacing(28);
-    auto* freq = Caption(txt::FrequencyCaption, "1208", this);
-    freq->setFixedWidth(kColumnWidths[0] + kColumnWidths[1]);
-    freq->setAlignment(Qt::AlignCenter);
-    auto* tone = Caption(txt::ToneCaption, "1209", this);
-    tone->setFixedWidth(kColumnWidths[2] + kColumnWidths[3]);
-    tone->setAlignment(Qt::AlignCenter);
-    captions->addWidget(freq);
-    captions->addWidget(tone);
+    frequencyCaption_ = Caption(txt::FrequencyCaption, "1208", this);
+    frequencyCaption_->setAlignment(Qt::AlignCenter);
+    toneCaption_ = Caption(txt::ToneCaption, "1209", this);
+    toneCaption_->setAlignment(Qt::AlignCenter);
+    captions->addWidget(frequencyCaption_);
+    captions->addWidget(toneCaption_);
     captions->addStretch();
     layout->addLayout(captions);
 
@@ -96,14 +97,10 @@ void CMR5190View::BuildForm() {
         view->verticalHeader()->setFixedWidth(26);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        int width = view->verticalHeader()->width() + 2 * view->frameWidth();
-        for (int c = 0; c < kColumnCount; ++c) {
-            view->setColumnWidth(c, kColumnWidths[c]);
-            width += kColumnWidths[c];
-        }
+        view->setMinimumWidth(view->verticalHeader()->width() + 2 * view->frameWidth() +
+                              std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0));
+        view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         for (int r = 0; r < kFormRows; ++r) view->setRowHidden(r, (r < kGroupRows) != (g == 1));
-        const int header = g == 1 ? view->horizontalHeader()->sizeHint().height() : 0;
-        view->setFixedSize(width, header + kGroupRows * kRowHeight + 2 * view->frameWidth());
         for (int r = (g - 1) * kGroupRows + 1; r <= g * kGroupRows; ++r) {
             auto* button = new QPushButton(QStringLiteral(">>"), view);
             button->setObjectName(QString("detail%1").arg(r));
@@ -129,6 +126,33 @@ void CMR5190View::BuildForm() {
     trunkTable->setObjectName("1288");
     trunkTable->hide();
     connect(trunkTable, &QPushButton::clicked, this, [this] { OnTrunkTable(lastTrunkGroup_); });
+    FitForm();
+}
+
+void CMR5190View::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitForm();
+}
+
+void CMR5190View::FitForm() {
+    const ChannelTableView* first = views_[0];
+    const int chrome = first->verticalHeader()->width() + 2 * first->frameWidth();
+    const int natural = std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0);
+    const int room = std::max(natural, first->width() - chrome);
+    const double scale = double(room) / natural;
+    std::array<int, kColumnCount> widths{};
+    int used = 0;
+    for (int c = 0; c < kColumnCount; ++c) used += widths[c] = int(kColumnWidths[c] * scale);
+    widths[static_cast<int>(Column::Signalling)] += room - used;
+    const int row = int(kRowHeight * std::min(scale, kMaxRowScale));
+    for (ChannelTableView* view : views_) {
+        for (int c = 0; c < kColumnCount; ++c) view->setColumnWidth(c, widths[c]);
+        for (int r = 0; r < kFormRows; ++r) view->setRowHeight(r, row);
+        const int header = view == first ? view->horizontalHeader()->sizeHint().height() : 0;
+        view->setFixedHeight(header + kGroupRows * row + 2 * view->frameWidth());
+    }
+    frequencyCaption_->setFixedWidth(widths[0] + widths[1]);
+    toneCaption_->setFixedWidth(widths[2] + widths[3]);
 }
 
 void CMR5190View::InitialUpdate(const std::string& modelSetting) {

@@ -79,11 +79,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Loads a data file as Open does, saying why when it cannot be used.
     bool ReadConfiguration(const QString& path, ConfigImage& image);
     void BuildForm();
+    // Columns and rows grow with the window so the form fills it.
+    void FitForm();
     void UpdateDetailButtons();
     void Navigate(ChannelTableView* view, bool forward);
     void ShowWarnings(const FormWarnings& warnings);
@@ -102,6 +105,8 @@ private:
     std::array<ChannelDelegate*, 2> delegates_{};
     std::array<ChannelTableView*, 2> views_{};
     std::array<QPushButton*, kFormRows> details_{};
+    QLabel* frequencyCaption_ = nullptr;
+    QLabel* toneCaption_ = nullptr;
     // Shown only with the second group: both group captions and both separators.
     std::vector<QWidget*> groupDecorations_;
     Cell current_{1, Column::Rx};

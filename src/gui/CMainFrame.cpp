@@ -1,5 +1,6 @@
 #include "gui/CMainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -52,7 +54,17 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
       doc_(doc),
       view_(new CMR5190View(doc, this)),
       radio_(std::make_unique<RadioLink>(*this, doc)) {
-    setCentralWidget(view_);
+    // Below the form's natural size the window scrolls instead of cutting columns off.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("formScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(view_);
+    setCentralWidget(scroller);
+    // Keyboard moves through the form bring the cell into sight.
+    connect(qApp, &QApplication::focusChanged, scroller, [scroller, this](QWidget*, QWidget* now) {
+        if (now && view_->isAncestorOf(now)) scroller->ensureWidgetVisible(now, 0, 0);
+    });
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();

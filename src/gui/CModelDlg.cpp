@@ -46,11 +46,16 @@ CModelDlg::CModelDlg(CMR5190Doc& doc, QWidget* parent)
     grid->addWidget(bandLabel, 1, 0);
     grid->addWidget(bands_, 1, 1);
     grid->addWidget(service_, 2, 1);
+    grid->setContentsMargins(16, 16, 16, 12);
+    grid->setHorizontalSpacing(12);
+    grid->setColumnStretch(1, 1);
+    // The buttons stand apart from the choices.
+    grid->setRowMinimumHeight(3, 8);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
     // Enter acts on the buttons only when they have the focus.
     for (QPushButton* b : {ok_, cancel_}) {
         b->setAutoDefault(false);

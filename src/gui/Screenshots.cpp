@@ -24,6 +24,7 @@
 #include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
 #include "gui/COptDlg.h"
+#include "gui/CPortDlg.h"
 #include "gui/CScanDlg.h"
 #include "gui/CSplashWindow.h"
 #include "gui/CSmarTrunkDlg.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     StoreTxFrequency(ch, "146.5", 1, 1);
     frame.View()->Reload();
     frame.RefreshTitle();
+    QApplication::processEvents();
     ok &= frame.grab().save(out.filePath("main-four-rows.png"));
 
     NewConfiguration(doc, "RB180", 0x31, 11);
@@ -107,7 +109,15 @@ int main(int argc, char** argv) {
     }
     frame.View()->Reload();
     frame.RefreshTitle();
+    QApplication::processEvents();
     ok &= frame.grab().save(out.filePath("main-eight-rows.png"));
+    // Smaller than the form: the window scrolls instead of cutting the columns off.
+    const QSize initial = frame.size();
+    frame.resize(600, 380);
+    QApplication::processEvents();
+    ok &= frame.grab().save(out.filePath("main-small.png"));
+    frame.resize(initial);
+    QApplication::processEvents();
 
     CCopyChannelDlg copy(doc, 2, {"2", "1"}, &frame);
     ok &= Save(copy, out, "copy-channel.png");
@@ -119,6 +129,13 @@ int main(int argc, char** argv) {
     ok &= Save(encodeTone, out, "encode-tone.png");
     encodeTone.reject();
 
+    {
+        // A USB adapter's name is shown as the machine has it; the simulator's terminal here.
+        RadioPort().SetDevicePath("/dev/ptmx");
+        CPortDlg port(RadioPort(), &frame);
+        ok &= Save(port, out, "port-dialog.png");
+        port.reject();
+    }
     CModelDlg model(doc, &frame);
     ok &= Save(model, out, "model-dialog.png");
     model.reject();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDate>
 #include <QDir>
 #include <QStatusBar>
@@ -14,6 +17,7 @@
 #include "GuiHarness.h"
 #include "core/app/MenuRules.h"
 #include "core/app/WindowTitle.h"
+#include "core/model/Frequency.h"
 #include "gui/CAboutDlg.h"
 #include "gui/CCustomFileDlg.h"
 #include "gui/ChannelTableView.h"
@@ -52,6 +56,40 @@ TEST(MainWindow, StatusBarHintsAndConfirmations) {
     h.View().OnSaveAs();
     CCustomFileDlg::SetChooser({});
     EXPECT_EQ(h.Frame().statusBar()->currentMessage(), Tr(3020045) + QDir::toNativeSeparators(path));
+}
+
+// The form fills a large window; a small one scrolls, following the focus, so no column is
+// ever out of reach.
+TEST(MainWindow, FormFillsTheWindowAndScrollsWhenSmaller) {
+    GuiHarness h;
+    auto* scroller = h.Frame().findChild<QScrollArea*>("formScroller");
+    auto* table = h.View().findChild<ChannelTableView*>("group1");
+    ASSERT_TRUE(scroller && table);
+    const auto columnsEnd = [table] {
+        return table->columnViewportPosition(kColumnCount - 1) + table->columnWidth(kColumnCount - 1);
+    };
+    h.Frame().resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_GT(table->width(), scroller->viewport()->width() * 9 / 10);
+    EXPECT_EQ(columnsEnd(), table->viewport()->width());
+
+    h.Frame().resize(600, 380);
+    QApplication::processEvents();
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(columnsEnd(), table->viewport()->width());
+    EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
+    QApplication::processEvents();
+    // The ">>" button is live on a channel with a frequency.
+    StoreRxFrequency(h.Image().Channel(1), "146.5", 1, 1);
+    h.View().Reload();
+    h.View().FocusCell({1, Column::Detail});
+    QApplication::processEvents();
+    EXPECT_GT(scroller->horizontalScrollBar()->value(), 0);
+    QWidget* detail = h.View().findChild<QWidget*>("detail1");
+    const QPoint right = detail->mapTo(scroller->viewport(), QPoint(detail->width(), 0));
+    EXPECT_LE(right.x(), scroller->viewport()->width());
 }
 
 TEST(MainWindow, ServiceCommandLineKeepsFlagsAndShowsServiceEntry) {

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "GuiHarness.h"
 #include "SimHarness.h"
@@ -287,25 +290,23 @@ TEST_F(RadioLinkTest, WriteLeavesTheImageInTheRadio) {
     }
 }
 
-// The simulator's terminal chosen as a path in the Port dialog, then asked who it is.
+// The simulator's terminal typed as a path in the Port dialog, then asked who it is.
 TEST_F(RadioLinkTest, PortPathChoiceReachesTheRadioAndTheSettings) {
     sim_ = std::make_unique<e2e::SimProcess>(
         std::vector<std::string>{"--model", "RB180", "--info", "ABC-123 XYZ"});
     ASSERT_TRUE(sim_->Started());
     ASSERT_TRUE(RadioPort().DevicePath().empty());
 
-    QStringList labels;
     MessageService::SetDialogRunner([&](QDialog& d) {
         auto& dlg = dynamic_cast<CPortDlg&>(d);
-        for (int n = 1; n <= 20; ++n) labels << dlg.PortButton(n)->text();
-        QTest::keyClicks(dlg.PathField()->lineEdit(), Qs(sim_->PtyPath()));
-        EXPECT_TRUE(dlg.PathButton()->isChecked());
+        EXPECT_EQ(dlg.PortButton(1), nullptr);
+        EXPECT_EQ(dlg.PathField()->text(), Qs(RadioPort().DeviceName()));
+        dlg.PathField()->clear();
+        QTest::keyClicks(dlg.PathField(), Qs(sim_->PtyPath()));
         QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
         return d.result();
     });
     Trigger(cmd::Port);
-    EXPECT_EQ(labels.front(), "COM1");
-    EXPECT_EQ(labels.back(), "COM20");
     EXPECT_EQ(RadioPort().DevicePath(), sim_->PtyPath());
 
     QStringList info;
@@ -335,6 +336,47 @@ TEST_F(RadioLinkTest, PortPathChoiceReachesTheRadioAndTheSettings) {
     LoadPortSetting(settings);
     EXPECT_EQ(RadioPort().PortNumber(), 7);
     EXPECT_TRUE(RadioPort().DevicePath().empty());
+}
+
+// The configured pseudo-terminal is listed and chosen; a device this user may not open is
+// refused with the way to fix it, and the port stays as it was.
+TEST_F(RadioLinkTest, PortDialogListsTheConfiguredDeviceAndRefusesAForbiddenOne) {
+    sim_ = std::make_unique<e2e::SimProcess>(std::vector<std::string>{"--model", "RB180"});
+    ASSERT_TRUE(sim_->Started());
+    RadioPort().SetDevicePath(sim_->PtyPath());
+    char forbidden[] = "/tmp/tarnwick-ttyXXXXXX";
+    const int fd = ::mkstemp(forbidden);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const bool root = ::geteuid() == 0;
+    ::chmod(forbidden, root ? 0600 : 0);
+    QString chosen;
+    bool stayedOpen = false;
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        auto& dlg = dynamic_cast<CPortDlg&>(d);
+        if (QListWidgetItem* item = dlg.DeviceList()->currentItem())
+            chosen = item->data(Qt::UserRole).toString();
+        dlg.PathField()->setText(forbidden);
+        // Root may open anything; the refusal is seen as an ordinary user would see it.
+        if (root) {
+            EXPECT_EQ(::seteuid(65534), 0);
+        }
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        if (root) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+        stayedOpen = d.result() != QDialog::Accepted;
+        dlg.reject();
+        return d.result();
+    });
+    Trigger(cmd::Port);
+    ::unlink(forbidden);
+    EXPECT_EQ(chosen, Qs(sim_->PtyPath()));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(h_.messages.size(), 1u);
+    EXPECT_TRUE(h_.messages[0].text.startsWith(Tr(3020047))) << h_.messages[0].text.toStdString();
+    EXPECT_TRUE(h_.messages[0].text.endsWith(forbidden));
+    EXPECT_EQ(RadioPort().DevicePath(), sim_->PtyPath());
 }
 
 // The two write choices of the Setup menu: ticks, off at first, kept in the settings.

@@ -3,25 +3,57 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
+
+#include "core/link/SerialDeviceInfo.h"
 
 namespace tarnwick::link {
 
-std::vector<std::string> ListSerialDevices() {
+#ifndef _WIN32
+namespace {
+
+bool StartsWithPrefix(const std::string& name, const std::string& prefix) {
+    return name.size() > prefix.size() && name.rfind(prefix, 0) == 0;
+}
+
+// Most machines name 32 ttyS devices; only those with a UART type are real ports.
+bool HasUart(const std::string& name, const std::string& sysRoot) {
+    const std::string type = ReadAttribute(sysRoot + "/class/tty/" + name + "/type");
+    return !type.empty() && type != "0";
+}
+
+}  // namespace
+#endif
+
+std::vector<std::string> ListSerialDevices(const std::string& devRoot, const std::string& sysRoot) {
     std::vector<std::string> found;
 #ifndef _WIN32
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator("/dev", ec)) {
-        const std::string name = entry.path().filename().string();
-        for (const char* prefix : {"ttyS", "ttyUSB", "ttyACM"})
-            if (name.rfind(prefix, 0) == 0 && name.size() > std::char_traits<char>::length(prefix))
-                found.push_back(entry.path().string());
-    }
-    for (const auto& entry : fs::directory_iterator("/dev/serial/by-id", ec))
+    std::set<std::string> named;  // kernel devices already listed under a stable name
+    for (const auto& entry : fs::directory_iterator(fs::path(devRoot) / "serial" / "by-id", ec)) {
         found.push_back(entry.path().string());
+        named.insert(KernelDeviceName(entry.path().string()));
+    }
+    for (const auto& entry : fs::directory_iterator(devRoot, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (named.count(name)) continue;
+        if (StartsWithPrefix(name, "ttyUSB") || StartsWithPrefix(name, "ttyACM") ||
+            (StartsWithPrefix(name, "ttyS") && HasUart(name, sysRoot)))
+            found.push_back(entry.path().string());
+    }
     std::sort(found.begin(), found.end());
+#else
+    (void)devRoot;
+    (void)sysRoot;
 #endif
     return found;
+}
+
+bool OpenDeniedForPermission(const std::string& path) {
+    CCommPort probe;
+    probe.SetDevicePath(path);
+    return !probe.SetOpen(true) && probe.OpenRefusedByPermission();
 }
 
 PortProbe ProbePorts(CCommPort& port) {

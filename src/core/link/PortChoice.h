@@ -18,11 +18,17 @@ constexpr int PortButton(int n) {
 // What a device's description is made of, in `ports` and the Port dialog's tooltips.
 constexpr int PortDriverLabel = 3015043;
 constexpr int PortLatencyLabel = 3015045;
+constexpr int PortPathLabel = 3020067;
 }  // namespace txt
 
-// Serial devices present on this machine, sorted: /dev/ttyS*, ttyUSB*, ttyACM* and the
-// stable names under /dev/serial/by-id. Empty on Windows, where ports go by number.
-std::vector<std::string> ListSerialDevices();
+// Serial devices a cable can be on, sorted: USB adapters under their stable names in
+// /dev/serial/by-id where the system gives one (ttyUSB*, ttyACM* otherwise), and ttyS*
+// only with a real UART behind it. Empty on Windows, where ports go by number.
+std::vector<std::string> ListSerialDevices(const std::string& devRoot = "/dev",
+                                           const std::string& sysRoot = "/sys");
+
+// True when the device exists but this user may not open it (not in the "dialout" group).
+bool OpenDeniedForPermission(const std::string& path);
 
 // The Port dialog's availability probe over COM1..COM20: each number is opened in turn on
 // the radio port; afterwards the port is back on the number it had (and left open if that

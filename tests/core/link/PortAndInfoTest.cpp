@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "ScriptedLink.h"
 #include "core/link/CCommPort.h"
@@ -94,6 +97,52 @@ TEST(CommPort, WorksOverAPseudoTerminal) {
     EXPECT_EQ(port.BytesWaiting(), 0);
     EXPECT_TRUE(port.SetOpen(false));
     close(master);
+}
+#endif
+
+#ifndef _WIN32
+// Stable USB names replace the kernel device they point to; a ttyS without a UART is left out.
+TEST(CommPort, ListsTheDevicesACableCanBeOn) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/tarnwick-devXXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path root = pattern, dev = root / "dev", sys = root / "sys";
+    fs::create_directories(dev / "serial/by-id");
+    for (const char* name : {"ttyS0", "ttyS1", "ttyS", "ttyUSB0", "ttyUSB1", "ttyACM0", "tty0"})
+        std::ofstream(dev / name).put('\n');
+    const std::string stable = (dev / "serial/by-id/usb-FTDI_FT232R_USB_UART_A5-if00-port0").string();
+    fs::create_symlink("../../ttyUSB0", stable);
+    for (const auto& [tty, type] : {std::pair{"ttyS0", "4"}, {"ttyS1", "0"}}) {
+        fs::create_directories(sys / "class/tty" / tty);
+        std::ofstream(sys / "class/tty" / tty / "type") << type << '\n';
+    }
+    EXPECT_EQ(ListSerialDevices(dev.string(), sys.string()),
+              (std::vector<std::string>{stable, (dev / "ttyACM0").string(), (dev / "ttyS0").string(),
+                                        (dev / "ttyUSB1").string()}));
+    fs::remove_all(root);
+}
+
+// Root opens anything, so the refusal is seen through an ordinary user's eyes.
+TEST(CommPort, PermissionRefusalIsToldApart) {
+    char file[] = "/tmp/tarnwick-ttyXXXXXX";
+    const int fd = ::mkstemp(file);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    ::chmod(file, 0600);
+    const uid_t me = ::geteuid();
+    if (me == 0)
+        ASSERT_EQ(::seteuid(65534), 0);
+    else
+        ::chmod(file, 0);
+    EXPECT_TRUE(OpenDeniedForPermission(file));
+    EXPECT_FALSE(OpenDeniedForPermission("/tmp/tarnwick-absent-device"));
+    if (me == 0)
+        ASSERT_EQ(::seteuid(0), 0);
+    else
+        ::chmod(file, 0600);
+    // Open but not a terminal: refused for another reason.
+    EXPECT_FALSE(OpenDeniedForPermission(file));
+    ::unlink(file);
 }
 #endif
 
