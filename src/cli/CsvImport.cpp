@@ -7,7 +7,7 @@
 #include <set>
 
 #include "cli/CliSupport.h"
-#include "cli/Csv.h"
+#include "core/tools/Csv.h"
 #include "core/model/Frequency.h"
 #include "core/model/PostLoadCheck.h"
 #include "core/model/Tone.h"

@@ -10,20 +10,19 @@
 #include "cli/CliLinkUi.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "cli/FleetJob.h"
 #include "cli/SettingAssignments.h"
 #include "core/link/CCommPort.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/PortChoice.h"
 #include "core/link/RadioCommands.h"
+#include "core/link/WriteVerify.h"
 #include "core/text/TerminalText.h"
+#include "core/tools/FleetJob.h"
 
 namespace tarnwick::cli {
 
 namespace {
 
-constexpr int kConnectUnit = 3020063;  // then the name, then kPressEnter
-constexpr int kPressEnter = 3020065;
 constexpr auto kPollPause = std::chrono::milliseconds(500);
 
 struct FleetOptions {
@@ -45,18 +44,11 @@ public:
     void ProgressEnd() override {}
 };
 
-// The identity of the radio on the port, when one answers the information request.
-std::optional<std::array<std::uint8_t, 8>> AskIdentity(link::CCommPort& port, link::LinkUi& ui) {
-    link::CRadioTransfer t(port, ui);
-    link::RadioInfoReply reply;
-    if (!t.RadioInformation(reply)) return std::nullopt;
-    return t.Identity();
-}
-
-std::optional<std::array<std::uint8_t, 8>> PollIdentity(link::CCommPort& port, bool present) {
+std::optional<RadioIdentity> PollIdentity(link::CCommPort& port, bool present) {
     QuietUi quiet;
+    link::CRadioTransfer t(port, quiet);
     for (;;) {
-        auto identity = AskIdentity(port, quiet);
+        auto identity = AskIdentity(t);
         if (identity.has_value() == present) return identity;
         std::this_thread::sleep_for(kPollPause);
     }
@@ -91,8 +83,8 @@ public:
                 results_.emplace_back(unit.name, "not-run");
                 continue;
             }
-            const std::string prompt = T(kConnectUnit) + " " + EscapeForTerminal(unit.name);
-            std::optional<std::array<std::uint8_t, 8>> identity;
+            const std::string prompt = T(txt::FleetConnectUnit) + " " + EscapeForTerminal(unit.name);
+            std::optional<RadioIdentity> identity;
             CliUi ui(o_.radio.yes, o_.radio.retries, std::nullopt, true);
             if (o_.wait) {
                 // The radio just done must leave the port before the next is taken for it.
@@ -100,14 +92,15 @@ public:
                 std::fprintf(stderr, "%s\n", prompt.c_str());
                 identity = PollIdentity(port_, true);
             } else {
-                std::fprintf(stderr, "%s %s\n", prompt.c_str(), T(kPressEnter).c_str());
+                std::fprintf(stderr, "%s %s\n", prompt.c_str(), T(txt::FleetPressEnter).c_str());
                 std::string line;
                 if (!std::getline(std::cin, line)) {
                     stopped_ = true;
                     results_.emplace_back(unit.name, "not-run");
                     continue;
                 }
-                identity = AskIdentity(port_, ui);
+                link::CRadioTransfer t(port_, ui);
+                identity = AskIdentity(t);
             }
             radioPresent = true;
             FleetOutcome outcome{unit.name, identity, "failed", 0, {}};
@@ -131,23 +124,15 @@ public:
     }
 
 private:
-    std::string Program(const FleetUnit& unit, const std::array<std::uint8_t, 8>& identity,
-                        CliUi& ui, FleetOutcome& outcome) {
-        if (!std::equal(identity.begin(), identity.begin() + 5,
-                        templ_.Raw().begin() + off::ModelCode)) {
+    std::string Program(const FleetUnit& unit, const RadioIdentity& identity, CliUi& ui,
+                        FleetOutcome& outcome) {
+        if (!SameModel(templ_, identity)) {
             std::fprintf(stderr, "%s: %s\n", EscapeForTerminal(unit.name).c_str(),
                          T(link::txt::ModelNotAccepted).c_str());
             return "refused";
         }
         link::CRadioTransfer t(port_, ui);
-        ConfigImage image = unit.image;
-        link::WriteOptions options;
-        options.verify = o_.verify;
-        if (link::WriteRadio(t, image, &options) == link::CommandResult::Done) return "done";
-        for (const auto& m : options.verifyReport.mismatches)
-            outcome.mismatches.push_back(link::DescribeMismatch(m));
-        if (!outcome.mismatches.empty()) return "verify-failed";
-        return t.Status().linkRefused ? "refused" : "failed";
+        return WriteFleetUnit(t, unit, o_.verify, outcome);
     }
 
     const FleetOptions& o_;
@@ -167,7 +152,10 @@ int RunFleet(const FleetOptions& o) {
     std::string csv;
     if (!ReadTextFile(o.units, kCsvFileLimit, csv)) return kExitFile;
     std::vector<FleetUnit> units;
-    if (!LoadFleetUnits(csv, templ, units)) return kExitInput;
+    std::vector<std::string> notes;
+    const bool loaded = LoadFleetUnits(csv, templ, units, notes);
+    for (const std::string& note : notes) std::fprintf(stderr, "%s\n", note.c_str());
+    if (!loaded) return kExitInput;
     link::CCommPort port;
     if (!link::ApplyPortChoice(port, o.radio.port)) {
         std::fprintf(stderr, "--port: %s\n", o.radio.port.c_str());

@@ -10,6 +10,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
 #include "core/model/PostLoadCheck.h"
+#include "core/settings/Assignments.h"
 #include "core/settings/BoardSetting.h"
 #include "core/settings/Setting.h"
 #include "core/text/TerminalText.h"
@@ -89,32 +90,10 @@ void PrepareForAssignments(ConfigImage& image, const std::string& lid) {
 
 bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image,
                       BoardDataBlock* block) {
-    for (const std::string& a : assignments) {
-        const auto eq = a.find('=');
-        const std::string name = eq == std::string::npos ? std::string() : a.substr(0, eq);
-        const Setting* s = FindSetting(name);
-        const BoardSetting* b = s ? nullptr : FindBoardSetting(name);
-        if (!s && !b) {
-            fmt::print(stderr, "{}: expected NAME=VALUE with a setting name\n", a);
-            return false;
-        }
-        if (s ? !IsAvailable(*s, image) : !BoardSettingsAvailable(image)) {
-            fmt::print(stderr, "{}: not available on this configuration\n", name);
-            return false;
-        }
-        if (b && !block) {
-            fmt::print(stderr, "{}: the board's settings need --board FILE\n", name);
-            return false;
-        }
-        const std::string_view value = std::string_view(a).substr(eq + 1);
-        const SetResult r = s ? s->set(*s, image, value) : b->set(*b, *block, value);
-        if (r.status == SetResult::Status::Refused) {
-            fmt::print(stderr, "{}\n", r.note);
-            return false;
-        }
-        if (r.status == SetResult::Status::Adjusted) fmt::print(stderr, "{}\n", r.note);
-    }
-    return true;
+    std::vector<std::string> notes;
+    const bool applied = tarnwick::ApplyAssignments(assignments, image, block, notes);
+    for (const std::string& note : notes) fmt::print(stderr, "{}\n", note);
+    return applied;
 }
 
 // The names with their place in the image (the board's fields: in its block) and the values

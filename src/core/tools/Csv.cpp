@@ -1,6 +1,6 @@
-#include "cli/Csv.h"
+#include "core/tools/Csv.h"
 
-namespace tarnwick::cli {
+namespace tarnwick {
 
 std::string JoinCsvRow(const std::vector<std::string>& fields) {
     std::string line;
@@ -59,4 +59,4 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
     return rows;
 }
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick

@@ -1,39 +1,41 @@
-#include "cli/FleetJob.h"
+#include "core/tools/FleetJob.h"
 
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <sstream>
 
-#include "cli/Csv.h"
-#include "cli/SettingAssignments.h"
+#include "core/link/RadioCommands.h"
+#include "core/settings/Assignments.h"
 #include "core/settings/Setting.h"
 #include "core/text/TerminalText.h"
+#include "core/tools/Csv.h"
 #include "core/tools/ConfigDiff.h"
 
-namespace tarnwick::cli {
+namespace tarnwick {
 
 namespace {
 
-std::string IdentityText(const std::array<std::uint8_t, 8>& id) {
+std::string IdentityText(const RadioIdentity& id) {
     return fmt::format("{} 0x{:02X}", std::string(id.begin(), id.begin() + 5), id[5]);
 }
 
 }  // namespace
 
 bool LoadFleetUnits(const std::string& csv, const ConfigImage& templ,
-                    std::vector<FleetUnit>& units) {
+                    std::vector<FleetUnit>& units, std::vector<std::string>& notes) {
     const auto rows = ParseCsv(csv);
     if (rows.size() < 2) {
-        fmt::print(stderr, "units: expected a header row and a row per unit\n");
+        notes.push_back("units: expected a header row and a row per unit");
         return false;
     }
     const auto& header = rows.front();
     for (std::size_t c = 1; c < header.size(); ++c) {
         if (!FindSetting(header[c])) {
-            fmt::print(stderr, "units: {}: no such setting (tarnwick-cli settings lists them)\n",
-                       EscapeForTerminal(header[c]));
+            notes.push_back(fmt::format("units: {}: no such setting (tarnwick-cli settings lists them)",
+                                        EscapeForTerminal(header[c])));
             return false;
         }
     }
@@ -42,20 +44,21 @@ bool LoadFleetUnits(const std::string& csv, const ConfigImage& templ,
         const auto& row = rows[r];
         const std::string where = fmt::format("units: row {}", r + 1);
         if (row.empty() || row[0].empty() || row.size() > header.size()) {
-            fmt::print(stderr, "{}: expected a unit name and at most {} values\n", where,
-                       header.size() - 1);
+            notes.push_back(fmt::format("{}: expected a unit name and at most {} values", where,
+                                        header.size() - 1));
             return false;
         }
         if (!names.insert(row[0]).second) {
-            fmt::print(stderr, "{}: unit {} appears twice\n", where, EscapeForTerminal(row[0]));
+            notes.push_back(
+                fmt::format("{}: unit {} appears twice", where, EscapeForTerminal(row[0])));
             return false;
         }
         std::vector<std::string> assignments;
         for (std::size_t c = 1; c < row.size(); ++c)
             if (!row[c].empty()) assignments.push_back(header[c] + "=" + row[c]);
         FleetUnit unit{row[0], templ};
-        if (!ApplyAssignments(assignments, unit.image)) {
-            fmt::print(stderr, "{} (unit {}) refused\n", where, EscapeForTerminal(row[0]));
+        if (!ApplyAssignments(assignments, unit.image, nullptr, notes)) {
+            notes.push_back(fmt::format("{} (unit {}) refused", where, EscapeForTerminal(row[0])));
             return false;
         }
         units.push_back(std::move(unit));
@@ -77,6 +80,28 @@ std::set<std::string> DoneUnits(const std::string& logText) {
     return done;
 }
 
+std::optional<RadioIdentity> AskIdentity(link::CRadioTransfer& link) {
+    link::RadioInfoReply reply;
+    if (!link.RadioInformation(reply)) return std::nullopt;
+    return link.Identity();
+}
+
+bool SameModel(const ConfigImage& templ, const RadioIdentity& identity) {
+    return std::equal(identity.begin(), identity.begin() + 5, templ.Raw().begin() + off::ModelCode);
+}
+
+std::string WriteFleetUnit(link::CRadioTransfer& link, const FleetUnit& unit, bool verify,
+                           FleetOutcome& outcome) {
+    ConfigImage image = unit.image;
+    link::WriteOptions options;
+    options.verify = verify;
+    if (link::WriteRadio(link, image, &options) == link::CommandResult::Done) return "done";
+    for (const auto& m : options.verifyReport.mismatches)
+        outcome.mismatches.push_back(link::DescribeMismatch(m));
+    if (!outcome.mismatches.empty()) return "verify-failed";
+    return link.Status().linkRefused ? "refused" : "failed";
+}
+
 std::string FleetLogLine(const FleetOutcome& o, const ConfigImage& templ,
                          const ConfigImage& unitImage) {
     nlohmann::ordered_json j;
@@ -93,4 +118,4 @@ std::string FleetLogLine(const FleetOutcome& o, const ConfigImage& templ,
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick
