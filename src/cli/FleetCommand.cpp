@@ -54,94 +54,45 @@ std::optional<RadioIdentity> PollIdentity(link::CCommPort& port, bool present) {
     }
 }
 
-class FleetRun {
+// Asks on the terminal for each radio, or waits for one to answer.
+class CliFleetHost : public FleetHost {
 public:
-    FleetRun(const FleetOptions& o, link::CCommPort& port, const ConfigImage& templ)
-        : o_(o), port_(port), templ_(templ) {}
+    CliFleetHost(const FleetOptions& o, link::CCommPort& port) : o_(o), port_(port) {}
 
-    bool LoadLog() {
-        if (o_.log.empty()) return true;
-        std::string text;
-        if (std::filesystem::exists(o_.log) && !ReadTextFile(o_.log, kCsvFileLimit, text))
-            return false;
-        log_ = text;
-        // A last line cut short must not swallow the next one.
-        if (!log_.empty() && log_.back() != '\n') log_ += '\n';
-        if (!o_.again) done_ = DoneUnits(log_);
+    bool Connect(const FleetUnit& unit, std::optional<RadioIdentity>& identity) override {
+        const std::string prompt = T(txt::FleetConnectUnit) + " " + EscapeForTerminal(unit.name);
+        link_.reset();
+        ui_.emplace(o_.radio.yes, o_.radio.retries, std::nullopt, true);
+        link_.emplace(port_, *ui_);
+        if (o_.wait) {
+            // The radio just done must leave the port before the next is taken for it.
+            if (radioPresent_) PollIdentity(port_, false);
+            std::fprintf(stderr, "%s\n", prompt.c_str());
+            identity = PollIdentity(port_, true);
+        } else {
+            std::fprintf(stderr, "%s %s\n", prompt.c_str(), T(txt::FleetPressEnter).c_str());
+            std::string line;
+            if (!std::getline(std::cin, line)) return false;
+            identity = AskIdentity(*link_);
+        }
+        radioPresent_ = true;
         return true;
     }
-
-    // Runs every unit; false when the log could not be written.
-    bool Run(const std::vector<FleetUnit>& units) {
-        bool radioPresent = false;
-        for (const FleetUnit& unit : units) {
-            if (done_.count(unit.name)) {
-                results_.emplace_back(unit.name, "skipped");
-                continue;
-            }
-            if (stopped_) {
-                results_.emplace_back(unit.name, "not-run");
-                continue;
-            }
-            const std::string prompt = T(txt::FleetConnectUnit) + " " + EscapeForTerminal(unit.name);
-            std::optional<RadioIdentity> identity;
-            CliUi ui(o_.radio.yes, o_.radio.retries, std::nullopt, true);
-            if (o_.wait) {
-                // The radio just done must leave the port before the next is taken for it.
-                if (radioPresent) PollIdentity(port_, false);
-                std::fprintf(stderr, "%s\n", prompt.c_str());
-                identity = PollIdentity(port_, true);
-            } else {
-                std::fprintf(stderr, "%s %s\n", prompt.c_str(), T(txt::FleetPressEnter).c_str());
-                std::string line;
-                if (!std::getline(std::cin, line)) {
-                    stopped_ = true;
-                    results_.emplace_back(unit.name, "not-run");
-                    continue;
-                }
-                link::CRadioTransfer t(port_, ui);
-                identity = AskIdentity(t);
-            }
-            radioPresent = true;
-            FleetOutcome outcome{unit.name, identity, "failed", 0, {}};
-            if (identity) outcome.result = Program(unit, *identity, ui, outcome);
-            outcome.time = std::time(nullptr);
-            results_.emplace_back(unit.name, outcome.result);
-            log_ += FleetLogLine(outcome, templ_, unit.image);
-            if (!o_.log.empty() && !WriteTextFile(o_.log, log_)) return false;
-        }
-        return true;
+    link::CRadioTransfer& Link() override { return *link_; }
+    void ModelRefused(const FleetUnit& unit) override {
+        std::fprintf(stderr, "%s: %s\n", EscapeForTerminal(unit.name).c_str(),
+                     T(link::txt::ModelNotAccepted).c_str());
     }
-
-    // The summary on standard output; true when every unit is done.
-    bool Summary() const {
-        bool allDone = true;
-        for (const auto& [unit, result] : results_) {
-            PrintOut(fmt::format("{}: {}\n", EscapeForTerminal(unit), result));
-            allDone = allDone && (result == "done" || result == "skipped");
-        }
-        return allDone;
+    bool KeepLog(const std::string& log) override {
+        return o_.log.empty() || WriteTextFile(o_.log, log);
     }
 
 private:
-    std::string Program(const FleetUnit& unit, const RadioIdentity& identity, CliUi& ui,
-                        FleetOutcome& outcome) {
-        if (!SameModel(templ_, identity)) {
-            std::fprintf(stderr, "%s: %s\n", EscapeForTerminal(unit.name).c_str(),
-                         T(link::txt::ModelNotAccepted).c_str());
-            return "refused";
-        }
-        link::CRadioTransfer t(port_, ui);
-        return WriteFleetUnit(t, unit, o_.verify, outcome);
-    }
-
     const FleetOptions& o_;
     link::CCommPort& port_;
-    const ConfigImage& templ_;
-    std::string log_;
-    std::set<std::string> done_;
-    std::vector<std::pair<std::string, std::string>> results_;
-    bool stopped_ = false;
+    std::optional<CliUi> ui_;
+    std::optional<link::CRadioTransfer> link_;
+    bool radioPresent_ = false;
 };
 
 int RunFleet(const FleetOptions& o) {
@@ -161,10 +112,18 @@ int RunFleet(const FleetOptions& o) {
         std::fprintf(stderr, "--port: %s\n", o.radio.port.c_str());
         return kExitUsage;
     }
-    FleetRun run(o, port, templ);
-    if (!run.LoadLog()) return kExitFile;
-    const bool logged = run.Run(units);
-    const bool allDone = run.Summary();
+    std::string log;
+    if (!o.log.empty() && std::filesystem::exists(o.log) && !ReadTextFile(o.log, kCsvFileLimit, log))
+        return kExitFile;
+    const std::set<std::string> done = ContinueFleetLog(log, o.again);
+    CliFleetHost host(o, port);
+    std::vector<FleetResult> results;
+    const bool logged = RunFleetJob(units, templ, done, o.verify, log, host, results);
+    bool allDone = true;
+    for (const auto& [unit, result] : results) {
+        PrintOut(fmt::format("{}: {}\n", EscapeForTerminal(unit), result));
+        allDone = allDone && (result == "done" || result == "skipped");
+    }
     if (!logged) return kExitFile;
     return allDone ? kExitOk : kExitRadio;
 }

@@ -80,11 +80,19 @@ std::set<std::string> DoneUnits(const std::string& logText) {
     return done;
 }
 
+std::set<std::string> ContinueFleetLog(std::string& log, bool again) {
+    // A last line cut short must not swallow the next one.
+    if (!log.empty() && log.back() != '\n') log += '\n';
+    return again ? std::set<std::string>{} : DoneUnits(log);
+}
+
 std::optional<RadioIdentity> AskIdentity(link::CRadioTransfer& link) {
     link::RadioInfoReply reply;
     if (!link.RadioInformation(reply)) return std::nullopt;
     return link.Identity();
 }
+
+namespace {
 
 bool SameModel(const ConfigImage& templ, const RadioIdentity& identity) {
     return std::equal(identity.begin(), identity.begin() + 5, templ.Raw().begin() + off::ModelCode);
@@ -100,6 +108,38 @@ std::string WriteFleetUnit(link::CRadioTransfer& link, const FleetUnit& unit, bo
         outcome.mismatches.push_back(link::DescribeMismatch(m));
     if (!outcome.mismatches.empty()) return "verify-failed";
     return link.Status().linkRefused ? "refused" : "failed";
+}
+
+}  // namespace
+
+bool RunFleetJob(const std::vector<FleetUnit>& units, const ConfigImage& templ,
+                 const std::set<std::string>& done, bool verify, std::string& log,
+                 FleetHost& host, std::vector<FleetResult>& results) {
+    bool stopped = false;
+    for (const FleetUnit& unit : units) {
+        std::optional<RadioIdentity> identity;
+        if (done.count(unit.name)) {
+            results.push_back({unit.name, "skipped"});
+            continue;
+        }
+        if (stopped || !host.Connect(unit, identity)) {
+            stopped = true;
+            results.push_back({unit.name, "not-run"});
+            continue;
+        }
+        FleetOutcome outcome{unit.name, identity, "failed", 0, {}};
+        if (identity && !SameModel(templ, *identity)) {
+            host.ModelRefused(unit);
+            outcome.result = "refused";
+        } else if (identity) {
+            outcome.result = WriteFleetUnit(host.Link(), unit, verify, outcome);
+        }
+        outcome.time = std::time(nullptr);
+        results.push_back({unit.name, outcome.result});
+        log += FleetLogLine(outcome, templ, unit.image);
+        if (!host.KeepLog(log)) return false;
+    }
+    return true;
 }
 
 std::string FleetLogLine(const FleetOutcome& o, const ConfigImage& templ,

@@ -35,6 +35,10 @@ bool LoadFleetUnits(const std::string& csv, const ConfigImage& templ,
 // The units a log of earlier runs shows as done (one JSON object a line).
 std::set<std::string> DoneUnits(const std::string& logText);
 
+// Makes the log of earlier runs ready to be added to; the units it shows as done, none when
+// they are to run again.
+std::set<std::string> ContinueFleetLog(std::string& log, bool again);
+
 using RadioIdentity = std::array<std::uint8_t, 8>;
 
 // What became of one unit, as its log line records it.
@@ -49,12 +53,30 @@ struct FleetOutcome {
 // The radio's identity when one answers the information request on the link.
 std::optional<RadioIdentity> AskIdentity(link::CRadioTransfer& link);
 
-// A radio of another model than the template's is refused before anything is written.
-bool SameModel(const ConfigImage& templ, const RadioIdentity& identity);
+// What a job needs from where it runs: the command line or the application.
+class FleetHost {
+public:
+    virtual ~FleetHost() = default;
+    // Asks for the unit's radio and who it is (none when no radio answered); false stops the
+    // job, and the units left are not run.
+    virtual bool Connect(const FleetUnit& unit, std::optional<RadioIdentity>& identity) = 0;
+    // The link the unit's radio is written over, after Connect.
+    virtual link::CRadioTransfer& Link() = 0;
+    virtual void ModelRefused(const FleetUnit& unit) = 0;
+    // The whole log after each unit; false when it could not be kept.
+    virtual bool KeepLog(const std::string& log) = 0;
+};
 
-// Writes the unit's configuration (and reads it back when `verify`); the result for the log.
-std::string WriteFleetUnit(link::CRadioTransfer& link, const FleetUnit& unit, bool verify,
-                           FleetOutcome& outcome);
+struct FleetResult {
+    std::string unit;
+    std::string result;  // done, refused, failed, verify-failed, skipped, not-run
+};
+
+// Runs each unit the log does not show as done (`done`), adding a line a unit to `log`.
+// False when the log could not be kept: the job stops there.
+bool RunFleetJob(const std::vector<FleetUnit>& units, const ConfigImage& templ,
+                 const std::set<std::string>& done, bool verify, std::string& log,
+                 FleetHost& host, std::vector<FleetResult>& results);
 
 // The log line of a unit: unit, identity, result, time (UTC), the differences from the
 // template (the unit's own settings) and, after a failed verification, the mismatches.
