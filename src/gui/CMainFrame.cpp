@@ -118,6 +118,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::BoardAlignment, Program, kAlignmentText, K("Ctrl+A"), nullptr},
         {cmd::RadioInformation, Tools, 3002057, {}, radio(&RadioLink::OnRadioInformation)},
         {cmd::CheckConfiguration, Tools, 3020027, {}, slot(&CMR5190View::OnCheckConfiguration)},
+        {cmd::FleetJob, Tools, 3020069, {}, radio(&RadioLink::OnFleetJob)},
         {cmd::Port, Setup, 3002047, {}, radio(&RadioLink::OnPort)},
         {0, Setup, 0, {}, nullptr},
         {cmd::VerifyAfterWrite,

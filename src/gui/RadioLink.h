@@ -44,6 +44,8 @@ public:
     void OnTestMode();
     void OnRadioInformation();
     void OnPort();
+    // The open configuration written to many radios, each with its own settings.
+    void OnFleetJob();
 
     link::CRadioTransfer& Transfer() { return transfer_; }
     GuiLinkUi& Ui() { return ui_; }

@@ -16,6 +16,7 @@
 #include "gui/CEmbeddedMsgDlg.h"
 #include "gui/CEmerDlg.h"
 #include "gui/CEncodeToneDlg.h"
+#include "gui/CFleetDlg.h"
 #include "gui/CFunctionPortDlg.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
@@ -179,6 +180,9 @@ int main(int argc, char** argv) {
     if (QWidget* panel = open.findChild<QWidget*>("1207panel"))
         ok &= panel->grab().save(out.filePath("open-preview-panel.png"));
     shoot(CTelvarDlg(doc, &frame), "telvar-dialog.png");
+    shoot(CFleetDlg({"/home/dealer/fleet/units.csv", "/home/dealer/fleet/fleet.jsonl", true, false},
+                    &frame),
+          "fleet-job.png");
     shoot(CChannelDlg(doc, 1, false, &frame), "channel-details.png");
     shoot(CFunctionPortDlg(doc, &frame), "function-port-dialog.png");
     {

@@ -1,6 +1,7 @@
 // The radio commands of the application against the virtual radio over a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,9 +13,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +26,8 @@
 #include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
 #include "gui/CCustomFileDlg.h"
+#include "gui/CFleetDlg.h"
+#include "gui/CResultListDlg.h"
 #include "gui/CPasswordDlg.h"
 #include "gui/CPortDlg.h"
 #include "gui/CRadioInfoDlg.h"
@@ -377,6 +382,53 @@ TEST_F(RadioLinkTest, PortDialogListsTheConfiguredDeviceAndRefusesAForbiddenOne)
     EXPECT_TRUE(h_.messages[0].text.startsWith(Tr(3020047))) << h_.messages[0].text.toStdString();
     EXPECT_TRUE(h_.messages[0].text.endsWith(forbidden));
     EXPECT_EQ(RadioPort().DevicePath(), sim_->PtyPath());
+}
+
+// Two units from the open configuration, each with its own message line, one log line each;
+// the next run skips both, and Cancel at a unit's prompt leaves the rest unrun.
+TEST_F(RadioLinkTest, FleetJobWritesEachUnitAndKeepsItsLog) {
+    h_.UseIdentity("RB100", 0x31);
+    StartSim({}, h_.Image());
+    const std::string units = dir_.Path("units.csv"), log = dir_.Path("fleet.jsonl");
+    std::ofstream(units) << "unit,message.line1\nALPHA,FIRST UNIT\nBRAVO,SECOND UNIT\n";
+    std::vector<QStringList> listed;
+    const auto run = [&](bool again) {
+        listed.clear();
+        MessageService::SetDialogRunner([&](QDialog& d) {
+            if (auto* setup = dynamic_cast<CFleetDlg*>(&d)) {
+                setup->UnitsField()->setText(Qs(units));
+                setup->LogField()->setText(Qs(log));
+                setup->AgainBox()->setChecked(again);
+                QTest::mouseClick(setup->StartButton(), Qt::LeftButton);
+            } else if (auto* list = dynamic_cast<CResultListDlg*>(&d)) {
+                for (int r = 0; r < list->Table()->rowCount(); ++r)
+                    listed.push_back({list->Table()->item(r, 0)->text(), list->Table()->item(r, 1)->text()});
+            }
+            return d.result();
+        });
+        Trigger(cmd::FleetJob);
+    };
+    run(false);
+    EXPECT_EQ(listed, (std::vector<QStringList>{{"ALPHA", Tr(3020175)}, {"BRAVO", Tr(3020175)}}));
+    ASSERT_EQ(h_.messages.size(), 2u);
+    EXPECT_TRUE(h_.messages[1].text.contains("BRAVO"));
+    const auto saved = e2e::ReadSavedImage(dir_.Path("saved.dat"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(std::string(saved->begin() + off::MessageLine1, saved->begin() + off::MessageLine1 + 11),
+              "SECOND UNIT");
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+    EXPECT_NE(text.find(R"("unit":"ALPHA","identity":"RB100)"), std::string::npos) << text;
+
+    run(false);
+    EXPECT_EQ(listed, (std::vector<QStringList>{{"ALPHA", Tr(3020183)}, {"BRAVO", Tr(3020183)}}));
+    EXPECT_TRUE(h_.messages.empty());
+
+    h_.answers = {QMessageBox::Cancel};
+    run(true);
+    EXPECT_EQ(listed, (std::vector<QStringList>{{"ALPHA", Tr(3020185)}, {"BRAVO", Tr(3020185)}}));
+    EXPECT_EQ(h_.Image()[off::MessageLine1], 0xFF);  // the open configuration is the template still
 }
 
 // The two write choices of the Setup menu: ticks, off at first, kept in the settings.

@@ -34,6 +34,7 @@ constexpr int BoardAlignment = 32814;
 constexpr int RadioInformation = 32799;
 constexpr int CompareWith = 32815;
 constexpr int CheckConfiguration = 32816;
+constexpr int FleetJob = 32880;
 constexpr int Port = 32786;
 constexpr int VerifyAfterWrite = 32830;
 constexpr int BackupBeforeWrite = 32831;
