@@ -42,15 +42,16 @@ CHidden::CHidden(CMR5190Doc& doc, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    RadioDialogKeys* keys = FinishLayout(layout, pages_.front()->FieldOrder());
-    // Enter runs through each page's fields; Tab through the tab strip, the shown page's
-    // fields, OK and Cancel (the hidden pages' fields are passed over).
+    RadioDialogKeys* keys = FinishLayout(layout, {});
+    // Enter runs through each page's fields on to OK; Tab through the tab strip, the shown
+    // page's fields, OK and Cancel (the hidden pages' fields are passed over).
     std::vector<QWidget*> chain = {tabs_->tabBar()};
     for (CHiddenPage* page : pages_) {
-        const std::vector<QWidget*>& order = page->FieldOrder();
+        std::vector<QWidget*> order = page->FieldOrder();
+        chain.insert(chain.end(), order.begin(), order.end());
+        order.push_back(OkButton());
         for (std::size_t i = 0; i + 1 < order.size(); ++i)
             keys->MoveOnEnter(order[i], order[i + 1]);
-        chain.insert(chain.end(), order.begin(), order.end());
     }
     chain.push_back(OkButton());
     chain.push_back(CancelButton());

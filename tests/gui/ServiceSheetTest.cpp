@@ -52,7 +52,7 @@ TEST(ServiceSheetGui, OpensOnlyInServiceModeWhileTheCapabilityBitIsClear) {
     };
     for (const Case c :
          {Case{true, 0x3F, true}, Case{true, 0x7F, false}, Case{false, 0x3F, false}}) {
-        GuiHarness h({c.serviceMode ? kServiceCommandLine : QStringList{}});
+        GuiHarness h({c.serviceMode ? kServiceCommandLine : QStringList{}, QString()});
         UseServiceImage(h);
         h.Image()[off::Flags] = c.flags;
         emit h.Frame().Menu(2)->aboutToShow();
@@ -70,7 +70,7 @@ TEST(ServiceSheetGui, OpensOnlyInServiceModeWhileTheCapabilityBitIsClear) {
 }
 
 TEST(ServiceSheetGui, EditsTheImageAndCancelBringsTheWholeImageBack) {
-    GuiHarness h({kServiceCommandLine});
+    GuiHarness h({kServiceCommandLine, QString()});
     UseServiceImage(h);
     h.Image()[off::EmergencyHornLogic] = 2;
     const ConfigImage before = h.Image();
@@ -95,6 +95,13 @@ TEST(ServiceSheetGui, EditsTheImageAndCancelBringsTheWholeImageBack) {
         auto* keys = static_cast<CHiddenKeyDlg*>(d.Page(kKeysTab));
         Choose(keys->Key(0), keys->Key(0)->findData(6));
         EXPECT_EQ(h.Image()[0x240], 6);
+        // Enter moves on through the page's fields, from the last one to OK.
+        keys->Key(4)->setFocus();
+        QTest::keyClick(keys->Key(4), Qt::Key_Return);
+        EXPECT_EQ(h.Focus(), keys->Key(5));
+        QTest::keyClick(keys->Key(5), Qt::Key_Return);
+        EXPECT_EQ(h.Focus(), d.OkButton());
+        EXPECT_TRUE(d.isVisible());
 
         // The horn time opens greyed with pulse logic; continuous lets 45 in as 30.
         d.Tabs()->setCurrentIndex(kEmergencyTab);
