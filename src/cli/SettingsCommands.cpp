@@ -26,32 +26,46 @@ struct Named {
     std::string_view Name() const { return image ? image->name : board->name; }
 };
 
-// Every image setting, then the board's fields.
-std::vector<Named> EveryNamed() {
+// Every image setting, then the board's fields; the service sheet's settings last, when
+// asked for.
+std::vector<Named> EveryNamed(bool service) {
     std::vector<Named> all;
     for (const Setting* s : EverySetting()) all.push_back({s});
     for (const BoardSetting& s : BoardSettings()) all.push_back({nullptr, &s});
+    if (service)
+        for (const Setting& s : ServiceSettings()) all.push_back({&s});
     return all;
 }
 
 // The settings a name stands for: one setting, or all under a prefix such as an area
 // ("scan"), a channel ("channel.3") or a trunking group ("trunk.2").
-std::vector<Named> Resolve(const std::string& name) {
+std::vector<Named> Resolve(const std::string& name, bool service) {
     if (const Setting* s = FindSetting(name)) return {{s}};
     if (const BoardSetting* s = FindBoardSetting(name)) return {{nullptr, s}};
     std::vector<Named> found;
-    for (const Named& s : EveryNamed())
-        if (s.Name().starts_with(name + ".")) found.push_back(s);
+    for (const Named& s : EveryNamed(service))
+        if (s.Name() == name || s.Name().starts_with(name + ".")) found.push_back(s);
     return found;
 }
 
-std::vector<Named> ChosenSettings(const std::vector<std::string>& names, bool& ok) {
+bool IsServiceName(std::string_view name) {
+    return name == ServiceArea().name || name.starts_with(std::string(ServiceArea().name) + ".");
+}
+
+void RefuseServiceName(std::string_view name, std::string_view command) {
+    fmt::print(stderr, "{}: a service setting; {} it only with --service\n", name, command);
+}
+
+std::vector<Named> ChosenSettings(const std::vector<std::string>& names, bool service, bool& ok) {
     std::vector<Named> chosen;
-    if (names.empty()) chosen = EveryNamed();
+    if (names.empty()) chosen = EveryNamed(service);
     for (const std::string& n : names) {
-        const std::vector<Named> found = Resolve(n);
+        const std::vector<Named> found = Resolve(n, service);
         if (found.empty()) {
-            fmt::print(stderr, "{}: no such setting (tarnwick-cli settings lists them)\n", n);
+            if (!service && IsServiceName(n) && !Resolve(n, true).empty())
+                RefuseServiceName(n, "show");
+            else
+                fmt::print(stderr, "{}: no such setting (tarnwick-cli settings lists them)\n", n);
             ok = false;
         }
         chosen.insert(chosen.end(), found.begin(), found.end());
@@ -89,17 +103,17 @@ void PrepareForAssignments(ConfigImage& image, const std::string& lid) {
 }
 
 bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image,
-                      BoardDataBlock* block) {
+                      BoardDataBlock* block, bool service) {
     std::vector<std::string> notes;
-    const bool applied = tarnwick::ApplyAssignments(assignments, image, block, notes);
+    const bool applied = tarnwick::ApplyAssignments(assignments, image, block, notes, service);
     for (const std::string& note : notes) fmt::print(stderr, "{}\n", note);
     return applied;
 }
 
 // The names with their place in the image (the board's fields: in its block) and the values
 // they take.
-void PrintSettingList() {
-    for (const Named& n : EveryNamed()) {
+void PrintSettingList(bool service) {
+    for (const Named& n : EveryNamed(service)) {
         const std::size_t offset = n.image ? n.image->offset : n.board->offset;
         const std::size_t length = n.image ? n.image->length : n.board->length;
         PrintOut(fmt::format("{:<30} {}0x{:03X}{:<4} {}\n", n.Name(), n.image ? "" : "board ",
@@ -114,17 +128,24 @@ void AddSettingsCommands(CLI::App& app, int& status) {
         std::string lid = "000000";
         std::vector<std::string> names;
         bool json = false;
+        bool service = false;
     };
     auto opts = std::make_shared<Options>();
+    constexpr const char* kServiceHelp =
+        "also the service sheet's settings (service.*), which share most of their bytes with "
+        "the ordinary ones and have fewer guards";
 
-    app.add_subcommand("settings", "List every setting name with its image offset and values")
-        ->callback(PrintSettingList);
+    CLI::App* list =
+        app.add_subcommand("settings", "List every setting name with its image offset and values");
+    list->add_flag("--service", opts->service, kServiceHelp);
+    list->callback([opts] { PrintSettingList(opts->service); });
 
     CLI::App* get = app.add_subcommand(
         "get", "Show feature settings by name (all without a name; an area name gives its settings)");
     get->add_option("FILE", opts->file, "data file (.dat)")->required();
     get->add_option("NAME", opts->names, "setting names or prefixes, e.g. scan.dwell_time, optional, channel.3");
     get->add_flag("--json", opts->json, "JSON: each setting with value, text and available");
+    get->add_flag("--service", opts->service, kServiceHelp);
     get->add_option("--board", opts->board,
                     "the trunking board's data block (400 hex characters); without it the "
                     "board's fields show what a new configuration holds");
@@ -137,7 +158,7 @@ void AddSettingsCommands(CLI::App& app, int& status) {
             return;
         }
         bool ok = true;
-        const auto chosen = ChosenSettings(opts->names, ok);
+        const auto chosen = ChosenSettings(opts->names, opts->service, ok);
         if (!ok) {
             status = kExitInput;
             return;
@@ -159,6 +180,7 @@ void AddSettingsCommands(CLI::App& app, int& status) {
     set->add_option("--board", opts->board,
                     "the trunking board's data block that board.* settings change (written "
                     "back; a new file starts from a new configuration's content)");
+    set->add_flag("--service", opts->service, "allow the service sheet's settings (service.*)");
     set->callback([opts, &status] {
         ConfigImage image;
         BoardDataBlock block;
@@ -168,7 +190,8 @@ void AddSettingsCommands(CLI::App& app, int& status) {
             return;
         }
         PrepareForAssignments(image, opts->lid);
-        if (!ApplyAssignments(opts->names, image, opts->board.empty() ? nullptr : &block)) {
+        if (!ApplyAssignments(opts->names, image, opts->board.empty() ? nullptr : &block,
+                              opts->service)) {
             status = kExitInput;
             return;
         }

@@ -19,6 +19,7 @@
 #include "core/app/WindowTitle.h"
 #include "gui/Art.h"
 #include "gui/CAboutDlg.h"
+#include "gui/CHidden.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
@@ -108,7 +109,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::EmbeddedMessage, Edit, 3002033, {}, slot(&CMR5190View::OnEmbeddedMessage)},
         {cmd::FunctionPort, Edit, 3019115, {}, slot(&CMR5190View::OnFunctionPort)},
         {cmd::SmarTrunkSettings, Edit, 3019117, {}, slot(&CMR5190View::OnSmarTrunkSettings)},
-        {cmd::ServiceSettings, Edit, 3002119, {}, nullptr},
+        {cmd::ServiceSettings, Edit, 3002119, {}, [this] { RunServiceSettings(*view_); }},
         {cmd::Read, Program, 3002037, K("Ctrl+R"), radio(&RadioLink::OnRead)},
         {cmd::Write, Program, 3002039, K("Ctrl+W"), radio(&RadioLink::OnWrite)},
         {cmd::TestMode, Program, 3002041, K("Ctrl+T"), radio(&RadioLink::OnTestMode)},
@@ -172,9 +173,12 @@ void CMainFrame::BuildToolBar() {
     bar->setMovable(false);
     // The freedesktop icon names; 0 is a separator.
     const std::pair<int, const char*> buttons[] = {
-        {cmd::New, "document-new"},    {cmd::Open, "document-open"},
-        {cmd::Save, "document-save"},  {cmd::Print, "document-print"},
-        {0, nullptr},                  {cmd::Read, "network-receive"},
+        {cmd::New, "document-new"},
+        {cmd::Open, "document-open"},
+        {cmd::Save, "document-save"},
+        {cmd::Print, "document-print"},
+        {0, nullptr},
+        {cmd::Read, "network-receive"},
         {cmd::Write, "network-transmit"},
     };
     for (const auto& [id, icon] : buttons) {

@@ -18,6 +18,7 @@
 #include "gui/CEncodeToneDlg.h"
 #include "gui/CFleetDlg.h"
 #include "gui/CFunctionPortDlg.h"
+#include "gui/CHidden.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
@@ -27,15 +28,15 @@
 #include "gui/COptDlg.h"
 #include "gui/CPortDlg.h"
 #include "gui/CScanDlg.h"
-#include "gui/CSplashWindow.h"
 #include "gui/CSmarTrunkDlg.h"
+#include "gui/CSplashWindow.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/CTelvarDlg.h"
 #include "gui/CTestFreqDlg.h"
-#include "gui/CTrunkTableDlg.h"
-#include "gui/CTxFreqDlg.h"
 #include "gui/CTestModeDlg.h"
+#include "gui/CTrunkTableDlg.h"
 #include "gui/CTuningDlg.h"
+#include "gui/CTxFreqDlg.h"
 #include "gui/MessageService.h"
 #include "gui/RadioLink.h"
 
@@ -194,6 +195,14 @@ int main(int argc, char** argv) {
         smarTrunk.reject();
     }
     shoot(CTrunkTableDlg(doc, 1, false, &frame), "trunk-table-dialog.png");
+    {
+        CHidden service(doc, &frame);
+        for (int tab = 0; tab < service.Tabs()->count(); ++tab) {
+            service.Tabs()->setCurrentIndex(tab);
+            ok &= Save(service, out, QString("service-settings-%1.png").arg(tab));
+        }
+        service.reject();
+    }
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");

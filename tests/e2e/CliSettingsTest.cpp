@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-#include <nlohmann/json.hpp>
 
 #include "SimHarness.h"
 
 namespace {
-
 
 e2e::ProgramResult Cli(const std::vector<std::string>& args) {
     return e2e::RunProgram(e2e::ProgramPath("tarnwick-cli"), args, 20s);
@@ -21,9 +20,7 @@ std::string Bytes(const std::string& path) {
 
 class CliSettings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(Cli({"new", "--model", "RB180", "-o", file}).status, 0);
-    }
+    void SetUp() override { ASSERT_EQ(Cli({"new", "--model", "RB180", "-o", file}).status, 0); }
     e2e::ScratchDir dir;
     std::string file = dir.Path("radio.dat");
 };
@@ -80,39 +77,76 @@ TEST_F(CliSettings, ShowListsEveryAreaAfterTheChannels) {
     EXPECT_NE(r.out.find("Dropout Delay Time (s)"), std::string::npos);
 }
 
-
-// Every listed name reads back, and writing back what it reads is accepted where the
-// configuration offers the setting and refused where it does not.
 // Every listed name reads back, and takes the value it shows; one unavailable setting of each
-// area, channel and trunking row is refused (a program run each; the rest go in one).
+// area, channel and trunking row is refused (a program run each; the rest go in one). The
+// service sheet's settings the same way, with --service.
 TEST_F(CliSettings, EveryListedSettingReadsAndTakesItsOwnValue) {
-    const auto list = Cli({"settings"});
-    ASSERT_EQ(list.status, 0) << list.err;
-    const auto all = Cli({"get", file});
-    ASSERT_EQ(all.status, 0) << all.err;
-    std::istringstream names(list.out), values(all.out);
-    std::vector<std::string> assignments = {"set", file};
-    std::set<std::string> refusedGroups;
-    std::string line, value;
-    while (std::getline(names, line)) {
-        const std::string name = line.substr(0, line.find(' '));
-        ASSERT_TRUE(std::getline(values, value)) << name;
-        // NAME=VALUE, then the shown text in parentheses after two spaces.
-        ASSERT_EQ(value.rfind(name + "=", 0), 0u) << name << " / " << value;
-        const std::string assignment = value.substr(0, value.find("  ("));
-        if (value.find("(not available)") == std::string::npos) {
-            assignments.push_back(assignment);
-            continue;
+    for (const std::vector<std::string> flag : {std::vector<std::string>{}, {"--service"}}) {
+        auto with = [&](std::vector<std::string> args) {
+            args.insert(args.end(), flag.begin(), flag.end());
+            return Cli(args);
+        };
+        const auto list = with({"settings"});
+        ASSERT_EQ(list.status, 0) << list.err;
+        const auto all = with({"get", file});
+        ASSERT_EQ(all.status, 0) << all.err;
+        EXPECT_EQ(list.out.find("service.") != std::string::npos, !flag.empty());
+        std::istringstream names(list.out), values(all.out);
+        std::vector<std::string> assignments = {"set", file};
+        std::set<std::string> refusedGroups;
+        std::string line, value;
+        while (std::getline(names, line)) {
+            const std::string name = line.substr(0, line.find(' '));
+            ASSERT_TRUE(std::getline(values, value)) << name;
+            // NAME=VALUE, then the shown text in parentheses after two spaces.
+            ASSERT_EQ(value.rfind(name + "=", 0), 0u) << name << " / " << value;
+            const std::string assignment = value.substr(0, value.find("  ("));
+            if (value.find("(not available)") == std::string::npos) {
+                assignments.push_back(assignment);
+                continue;
+            }
+            if (refusedGroups.insert(name.substr(0, name.rfind('.'))).second)
+                EXPECT_EQ(with({"set", file, assignment}).status, 4) << name;
         }
-        if (refusedGroups.insert(name.substr(0, name.rfind('.'))).second)
-            EXPECT_EQ(Cli({"set", file, assignment}).status, 4) << name;
+        EXPECT_FALSE(std::getline(values, value)) << "get lists more than settings: " << value;
+        ASSERT_GT(assignments.size(), 2u);
+        const auto r = with(assignments);
+        EXPECT_EQ(r.status, 0) << r.err;
     }
-    EXPECT_FALSE(std::getline(values, value)) << "get lists more than settings: " << value;
-    ASSERT_GT(assignments.size(), 2u);
-    const auto r = Cli(assignments);
-    EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// The service sheet's settings are shown and changed only when asked for with --service.
+TEST_F(CliSettings, ServiceSettingsOnlyWithService) {
+    const std::string before = Bytes(file);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"get", file, "service.key_ch1"},
+          {"set", file, "service.key_ch1=monitor"}}) {
+        const auto r = Cli(args);
+        EXPECT_EQ(r.status, 4) << args[0];
+        EXPECT_NE(r.err.find("service.key_ch1: a service setting"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--service"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Bytes(file), before);
+
+    auto r =
+        Cli({"set", "--service", file, "service.key_ch1=monitor", "service.channel.2.code=17"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("service.channel.2.code: stored as 1 with the voice scrambler on"),
+              std::string::npos)
+        << r.err;
+    r = Cli({"get", "--service", file, "service.key_ch1", "service.channel.2"});
+    EXPECT_EQ(r.out,
+              "service.key_ch1=monitor  (Monitor)\nservice.channel.2.code=1\n"
+              "service.channel.2.scrambler=on\n");
+    // Only the sheet names the channel key; the scrambler bit is the channel's own setting.
+    const std::string fresh = dir.Path("fresh.dat");
+    ASSERT_EQ(Cli({"new", "--model", "RB180", "-o", fresh}).status, 0);
+    r = Cli({"diff", fresh, file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("service.key_ch1: channel1 -> monitor"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("channel.2.voice_scrambler: off -> on"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("service.channel"), std::string::npos) << r.out;
+}
 
 // A channel and the radio's own Telvar identity by name, with the dialogs' rules.
 TEST_F(CliSettings, ChannelAndTelvarByName) {

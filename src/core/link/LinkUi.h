@@ -18,7 +18,7 @@ struct Message {
     Icon icon = Icon::Error;
     Buttons buttons = Buttons::Ok;
     bool defaultCancel = false;
-    std::string detail;  // shown on a line of its own after the texts, e.g. the port's name
+    std::string detail = {};  // shown on a line of its own after the texts, e.g. the port's name
 };
 
 // What the radio conversation needs from a person. The GUI answers with message boxes and

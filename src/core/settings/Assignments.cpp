@@ -6,11 +6,18 @@
 namespace tarnwick {
 
 bool ApplyAssignments(const std::vector<std::string>& assignments, ConfigImage& image,
-                      BoardDataBlock* block, std::vector<std::string>& notes) {
+                      BoardDataBlock* block, std::vector<std::string>& notes, bool service) {
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
         const std::string name = eq == std::string::npos ? std::string() : a.substr(0, eq);
         const Setting* s = FindSetting(name);
+        if (!s && FindServiceSetting(name)) {
+            if (!service) {
+                notes.push_back(name + ": a service setting; change it only with --service");
+                return false;
+            }
+            s = FindServiceSetting(name);
+        }
         const BoardSetting* b = s ? nullptr : FindBoardSetting(name);
         if (!s && !b) {
             notes.push_back(a + ": expected NAME=VALUE with a setting name");

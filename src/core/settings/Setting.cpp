@@ -10,7 +10,7 @@ namespace {
 constexpr int kOptionalTitle = 3002103, kKeyTitle = 3002105, kScanTitle = 3007005,
               kTelvarTitle = 3019041, kEmergencyTitle = 3006019, kMessageTitle = 3002109, kTestFrequencyTitle = 3002107,
               kFunctionPortTitle = 3017001;
-constexpr int kDtmfTitle = 3002129, kAlertTitle = 3010005;
+constexpr int kDtmfTitle = 3002129, kAlertTitle = 3010005, kServiceTitle = 3002119;
 
 // The settings kept per channel record, listed with their channels rather than as areas.
 std::array<std::span<const Setting>, 2> RecordSettings() {
@@ -60,6 +60,19 @@ const Setting* SettingAt(std::size_t offset) {
     for (std::span<const Setting> record : RecordSettings())
         for (const Setting& s : record)
             if (offset >= s.offset && offset < s.offset + s.length) return &s;
+    for (const Setting& s : ServiceSettings())
+        if (offset >= s.offset && offset < s.offset + s.length) return &s;
+    return nullptr;
+}
+
+const SettingArea& ServiceArea() {
+    static const SettingArea area = {"service", kServiceTitle, ServiceSettings()};
+    return area;
+}
+
+const Setting* FindServiceSetting(std::string_view name) {
+    for (const Setting& s : ServiceSettings())
+        if (s.name == name) return &s;
     return nullptr;
 }
 

@@ -62,7 +62,7 @@ std::span<const SettingArea> SettingAreas();
 // Feature areas in menu order, then the channels and the trunking records one by one.
 std::vector<const Setting*> EverySetting();
 const Setting* FindSetting(std::string_view name);
-// The setting that keeps this image byte, if any.
+// The setting that keeps this image byte, if any; an ordinary one before a service one.
 const Setting* SettingAt(std::size_t offset);
 bool IsAvailable(const Setting& setting, const ConfigImage& image);
 // The shown text of a value token: a choice's text, or the token itself.
@@ -87,5 +87,10 @@ std::span<const Setting> ChannelSettingsOf(int channel);
 // with the trunking groups.
 std::span<const Setting> TrunkSettings();
 std::span<const Setting> TrunkSettingsOf(int group, int row);
+// service.<setting>: the service sheet's fields, in its page order. Most share their bytes
+// with ordinary settings; they are listed, shown and set only when asked for.
+std::span<const Setting> ServiceSettings();
+const SettingArea& ServiceArea();
+const Setting* FindServiceSetting(std::string_view name);
 
 }  // namespace tarnwick

@@ -26,7 +26,7 @@ struct ByteDifference {
 };
 
 struct ConfigDifferences {
-    std::vector<SettingDifference> settings;  // areas in menu order, then channel by channel
+    std::vector<SettingDifference> settings;  // areas in menu order, channel by channel, service
     std::vector<ByteDifference> bytes;        // by offset
     bool Equal() const { return settings.empty() && bytes.empty(); }
 };

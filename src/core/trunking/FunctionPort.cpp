@@ -10,7 +10,7 @@ namespace tarnwick {
 namespace {
 constexpr int kInSuffix = 3017019, kOutSuffix = 3017021, kNoneText = 1001023;
 constexpr int kGroup1 = 1001075, kGroup2 = 1001077;
-constexpr std::uint8_t kPublicAddressKey = 18, kKeyReplacement = 10;
+constexpr std::uint8_t kPublicAddressKey = 18, kKeyReplacement = 10, kBoardControl = 44;
 
 struct Function {
     std::uint8_t code;
@@ -80,9 +80,11 @@ bool GroupFunctionsAvailable(const ConfigImage& image) {
     return (model == "RA100" || model == "RB100") && image.VariantCode() == 0;
 }
 
-std::string FunctionName(const ConfigImage& image, std::uint8_t code) {
+namespace {
+// `devices`: whether the device-only outputs have their names.
+std::string NameOf(const ConfigImage& image, std::uint8_t code, bool devices) {
     const Function* f = Find(code);
-    if (!f || (DeviceOnly(code) && DeviceType(image) == 0)) return Texts().Text(kNoneText);
+    if (!f || (DeviceOnly(code) && !devices)) return Texts().Text(kNoneText);
     const std::string suffix = Texts().Text(f->output ? kOutSuffix : kInSuffix);
     if (GroupB(code)) return Texts().Text(kGroup2) + " " + Texts().Text(f->textId) + suffix;
     if (GroupA(code))
@@ -90,6 +92,15 @@ std::string FunctionName(const ConfigImage& image, std::uint8_t code) {
                    ? Texts().Text(kGroup1) + " " + Texts().Text(f->textId) + suffix
                    : Texts().Text(f->textId);
     return Texts().Text(f->textId) + suffix;
+}
+}  // namespace
+
+std::string FunctionName(const ConfigImage& image, std::uint8_t code) {
+    return NameOf(image, code, DeviceType(image) != 0);
+}
+
+std::string ServiceFunctionName(const ConfigImage& image, std::uint8_t code) {
+    return NameOf(image, code == kBoardControl ? kNoFunction : code, true);
 }
 
 std::vector<std::uint8_t> OfferedFunctions(const ConfigImage& image, int port) {

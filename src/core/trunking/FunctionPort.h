@@ -33,6 +33,9 @@ bool GroupFunctionsAvailable(const ConfigImage& image);
 // What a port holding `code` shows; codes without a name (and 39..44 without a device)
 // show the none text.
 std::string FunctionName(const ConfigImage& image, std::uint8_t code);
+// The service sheet's name: the device-only outputs keep their names without a device, the
+// board's control line (44) has none.
+std::string ServiceFunctionName(const ConfigImage& image, std::uint8_t code);
 // The codes port `port` (1..8) offers in its list, in list order, the none entry last.
 std::vector<std::uint8_t> OfferedFunctions(const ConfigImage& image, int port);
 // The entry the list opens on for the port's stored code.

@@ -24,7 +24,7 @@ struct SettingCase {
 
 inline void ExpectSettingCases(const ConfigImage& base, std::span<const SettingCase> cases) {
     for (const SettingCase& c : cases) {
-        const Setting* s = FindSetting(c.name);
+        const Setting* s = FindSetting(c.name) ? FindSetting(c.name) : FindServiceSetting(c.name);
         ASSERT_NE(s, nullptr) << c.name;
         ConfigImage img = base;
         ConfigImage expected = img;
