@@ -1,7 +1,9 @@
 // Renders the main window and the file and model dialogs into PNG files for review.
 #include <QApplication>
 #include <QDir>
+#include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include "gui/CMainFrame.h"
 #include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
+#include "gui/CPrintSelectDlg.h"
 #include "gui/COptDlg.h"
 #include "gui/CScanDlg.h"
 #include "gui/CSplashWindow.h"
@@ -34,6 +37,7 @@
 #include "gui/CTxFreqDlg.h"
 #include "gui/CTestModeDlg.h"
 #include "gui/CTuningDlg.h"
+#include "gui/ListingPrint.h"
 #include "gui/MessageService.h"
 #include "gui/RadioLink.h"
 
@@ -173,6 +177,13 @@ int main(int argc, char** argv) {
         smarTrunk.reject();
     }
     shoot(CTrunkTableDlg(doc, 1, false, &frame), "trunk-table-dialog.png");
+    {
+        CPrintSelectDlg print(doc.Image(), false, frame.Printing().Printer(), &frame);
+        print.SelectAllButton()->click();
+        print.Box(PrintSection::Keys)->setChecked(false);
+        ok &= Save(print, out, "print-selection.png");
+        print.reject();
+    }
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");
