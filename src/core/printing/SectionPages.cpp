@@ -174,6 +174,10 @@ PrintPage ChannelPage(const ConfigImage& image, int part) {
         page.body.push_back(
             {column, kFirstRow, Text(txt::PrintChannelWord) + " " + std::to_string(channel)});
         const std::span<const Setting> settings = ChannelSettingsOf(channel);
+        // The receive cell says what the form says, "Trunking" on the board's channel too.
+        const Setting& rx = settings[0];
+        if (!IsAvailable(rx, image) && !rx.get(rx, image).empty())
+            page.body.push_back({column, kFirstRow + 1, rx.get(rx, image)});
         for (std::size_t k = 0; k < settings.size(); ++k) {
             const int columns[] = {column};
             TableRow(page, settings.subspan(k, 1), image, columns,
