@@ -71,8 +71,11 @@ const Setting& WithLabel(std::span<const Setting> settings, int labelTextId) {
 // The listing's own rules for three optional features.
 std::string OptionalValue(const Setting& s, const ConfigImage& image) {
     const int stored = image[s.offset];
+    // Channels 5 to 8 are data channels too while a key holds the second group; printing
+    // them as the current channel would misstate the radio.
     if (s.name == "optional.data_channel")
-        return stored >= 1 && stored <= 4 ? std::to_string(stored) : Text(txt::PrintCurrent);
+        return stored >= 1 && stored <= static_cast<int>(kChannelCount) ? std::to_string(stored)
+                                                                        : Text(txt::PrintCurrent);
     if (s.name == "optional.ptt_id_type") return ShownText(s, stored == 1 ? "msk" : "dtmf");
     if (s.name == "optional.trunk_groups")
         return image.TrunkingBoardFitted() && stored >= 1 && stored <= 4 ? std::to_string(stored)

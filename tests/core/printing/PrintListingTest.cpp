@@ -114,7 +114,8 @@ TEST_F(PrintListingTest, OptionalFeaturesUseTheListingWords) {
     };
     const std::vector<Case> cases = {
         {off::DataChannel, 3, 9, "3"},
-        {off::DataChannel, 6, 9, T(3020111)},
+        {off::DataChannel, 6, 9, "6"},
+        {off::DataChannel, 9, 9, T(3020111)},
         {off::DataChannel, 0, 9, T(3020111)},
         {At("optional.ptt_id_type"), 1, 10, "MSK"},
         {At("optional.ptt_id_type"), 2, 10, T(3013023)},
