@@ -184,6 +184,23 @@ int main(int argc, char** argv) {
         ok &= Save(print, out, "print-selection.png");
         print.reject();
     }
+    // Print as a person runs it: every section, then the preview.
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        if (auto* select = dynamic_cast<CPrintSelectDlg*>(&d)) {
+            select->SelectAllButton()->click();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        // The preview lays its pages out once shown, at the size a person would give it.
+        d.show();
+        d.resize(900, 700);
+        QApplication::processEvents();
+        const bool saved = d.grab().save(out.filePath("print-preview.png"));
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(out.filePath("print-preview.png")));
+        ok &= saved;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    frame.Action(cmd::Print)->trigger();
+    MessageService::SetDialogRunner({});
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");
