@@ -25,6 +25,10 @@ struct BoxCase {
     bool hiddenShown;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PrintDialogTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(PrintDialogTest, BoxesFollowTheConfiguration) {
