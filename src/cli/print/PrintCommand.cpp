@@ -36,6 +36,13 @@ bool LoadAlignmentRecord(const std::string& path, link::AlignmentValues& values)
     return ok;
 }
 
+std::string SectionNames() {
+    std::string names;
+    for (const PrintSectionInfo& i : PrintSections())
+        names += (names.empty() ? "" : ", ") + std::string(i.token);
+    return names;
+}
+
 // Section names to a selection; prints what cannot be printed from this configuration.
 bool ChooseSections(const std::vector<std::string>& names, const ConfigImage& image,
                     PrintSelection& selection, int& status) {
@@ -46,10 +53,8 @@ bool ChooseSections(const std::vector<std::string>& names, const ConfigImage& im
     for (const std::string& name : names) {
         const PrintSectionInfo* s = FindPrintSection(name);
         if (!s) {
-            std::string known;
-            for (const PrintSectionInfo& i : PrintSections()) known += (known.empty() ? "" : ", ") + std::string(i.token);
             std::fprintf(stderr, "print: no section %s (sections: %s)\n",
-                         EscapeForTerminal(name).c_str(), known.c_str());
+                         EscapeForTerminal(name).c_str(), SectionNames().c_str());
             status = kExitUsage;
             return false;
         }
@@ -79,9 +84,7 @@ void AddPrintCommand(CLI::App& app, int& status) {
     cmd->add_option("-o,--output", opts->out, "PDF file to write")->required();
     auto* sections = cmd->add_option("--sections", opts->sections,
                                      "sections to print, comma-separated (default: every section "
-                                     "the configuration has): channels, optional, keys, scan, "
-                                     "dtmf, emergency, test_frequency, message, telvar, "
-                                     "function_port, smartrunk, smartrunk_channels")
+                                     "the configuration has): " + SectionNames())
                          ->delimiter(',');
     auto* summary = cmd->add_flag("--summary", opts->summary,
                                   "print the alignment summary page instead of the sections");

@@ -8,6 +8,7 @@
 #include "core/printing/PrintValues.h"
 #include "core/settings/SettingKinds.h"
 #include "core/text/LanguageTable.h"
+#include "core/trunking/FunctionPort.h"
 #include "core/trunking/TrunkTable.h"
 
 namespace tarnwick {
@@ -126,6 +127,18 @@ PrintPage DtmfPage(const ConfigImage& image) {
     return ListPage(PrintSection::Dtmf, rows, 50);
 }
 
+// The lines show their functions' names, as the dialog's lists do; the setting's value is the
+// function code.
+PrintPage FunctionPortPage(const ConfigImage& image) {
+    std::vector<ListRow> rows;
+    for (const Setting& s : FunctionPortSettings()) {
+        const bool line = s.encoding == Encoding::Choice && s.choices.empty();
+        rows.push_back({PrintedLabel(s.name, s.labelTextId),
+                        {line ? FunctionName(image, image[s.offset]) : PrintedValue(s, image)}});
+    }
+    return ListPage(PrintSection::FunctionPort, rows, 60);
+}
+
 PrintPage TestFrequencyPage(const ConfigImage& image) {
     constexpr int kRxColumn = 50, kTxColumn = 80;
     constexpr int kFrequencyWord = 3005027;
@@ -233,11 +246,11 @@ PrintPage BuildSectionPage(const PrintSource& source, PlannedPage planned) {
         case PrintSection::Message:
             return MessagePage(image);
         case PrintSection::Telvar:
-            return ListPage(planned.section, Rows(TelvarSettings(), image), 55);
+            return ListPage(planned.section, Rows(TelvarSettings(), image), 60);
         case PrintSection::FunctionPort:
-            return ListPage(planned.section, Rows(FunctionPortSettings(), image), 55);
+            return FunctionPortPage(image);
         case PrintSection::SmarTrunk:
-            return ListPage(planned.section, Rows(BoardSettings(), source.board), 55);
+            return ListPage(planned.section, Rows(BoardSettings(), source.board), 60);
         case PrintSection::SmarTrunkChannels:
             return TrunkPage(image, planned.part);
         case PrintSection::Hidden:

@@ -6,6 +6,7 @@
 #include "core/printing/PrintDocument.h"
 #include "core/settings/Setting.h"
 #include "core/text/LanguageTable.h"
+#include "core/trunking/FunctionPort.h"
 
 namespace tarnwick {
 namespace {
@@ -127,6 +128,16 @@ TEST_F(PrintListingTest, OptionalFeaturesUseTheListingWords) {
         EXPECT_EQ(At(Listing({PrintSection::Optional}).pages[0], 55, c.line), c.printed)
             << c.offset << " " << int(c.stored);
     }
+}
+
+TEST_F(PrintListingTest, FunctionPortLinesPrintTheirFunctionNames) {
+    ASSERT_TRUE(FindSetting("function_port.device_type")->set(
+                    *FindSetting("function_port.device_type"), image, "3").status !=
+                SetResult::Status::Refused);
+    const PrintPage page = Listing({PrintSection::FunctionPort}).pages[0];
+    EXPECT_EQ(At(page, 60, 2), T(3019013));
+    EXPECT_EQ(At(page, 60, 3), FunctionName(image, image[off::FunctionCodes]));
+    EXPECT_NE(At(page, 60, 3), std::to_string(image[off::FunctionCodes]));
 }
 
 TEST_F(PrintListingTest, HeaderNamesIdentityFileAndTime) {
