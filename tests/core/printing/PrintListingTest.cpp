@@ -171,7 +171,10 @@ TEST_F(PrintListingTest, EveryPageFitsItsBodyLines) {
                                                   SelectAllSections(image, false));
     EXPECT_EQ(doc.pages.size(), 14u);
     for (const PrintPage& page : doc.pages)
-        for (const PrintText& t : page.body) EXPECT_LT(t.line, printlayout::BodyLines) << t.text;
+        for (const PrintText& t : page.body) {
+            EXPECT_LT(t.line, printlayout::BodyLines) << t.text;
+            EXPECT_LE(t.column, 114) << t.text;  // room for a short value on A4 and Letter
+        }
 }
 
 TEST_F(PrintListingTest, SummaryShowsAlignmentValuesOrNoValue) {
