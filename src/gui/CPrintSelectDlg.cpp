@@ -44,7 +44,7 @@ CPrintSelectDlg::CPrintSelectDlg(const ConfigImage& image, bool serviceMode, QPr
     auto* boxes = new QGridLayout;
     constexpr int kRows = (kPrintSections + 1) / 2;
     for (const PrintSectionInfo& s : PrintSections()) {
-        const std::size_t i = Bit(s.section);
+        const std::size_t i = SectionBit(s.section);
         auto* box = new QCheckBox(Qs(PrintSectionLabel(s.section)), this);
         box->setObjectName(kBoxNames[i]);
         box->setEnabled(PrintSectionEnabled(s.section, image_));

@@ -22,7 +22,7 @@ public:
                     QWidget* parent);
 
     PrintSelection Selection() const;
-    QCheckBox* Box(PrintSection section) const { return boxes_[Bit(section)]; }
+    QCheckBox* Box(PrintSection section) const { return boxes_[SectionBit(section)]; }
     QPushButton* SelectAllButton() const { return selectAll_; }
     QPushButton* ClearButton() const { return clear_; }
     QPushButton* OkButton() const { return ok_; }

@@ -49,14 +49,14 @@ TEST_P(PrintDialogTest, BoxesFollowTheConfiguration) {
             {{S::Hidden}, false},  // the service settings have no page yet
         };
         for (const auto& [sections, enabled] : rules)
-            for (S s : sections) EXPECT_EQ(d.Box(s)->isEnabled(), enabled) << Bit(s);
+            for (S s : sections) EXPECT_EQ(d.Box(s)->isEnabled(), enabled) << SectionBit(s);
         EXPECT_EQ(d.Box(S::Hidden)->isVisible(), c.hiddenShown);
 
         EXPECT_FALSE(d.OkButton()->isEnabled());
         QTest::mouseClick(d.SelectAllButton(), Qt::LeftButton);
         EXPECT_TRUE(d.OkButton()->isEnabled());
         for (const auto& [sections, enabled] : rules)
-            for (S s : sections) EXPECT_EQ(d.Box(s)->isChecked(), enabled) << Bit(s);
+            for (S s : sections) EXPECT_EQ(d.Box(s)->isChecked(), enabled) << SectionBit(s);
         QTest::mouseClick(d.ClearButton(), Qt::LeftButton);
         EXPECT_FALSE(d.OkButton()->isEnabled());
         EXPECT_TRUE(d.Selection().none());

@@ -64,7 +64,7 @@ bool ChooseSections(const std::vector<std::string>& names, const ConfigImage& im
             status = kExitInput;
             return false;
         }
-        selection.set(Bit(s->section));
+        selection.set(SectionBit(s->section));
     }
     return true;
 }

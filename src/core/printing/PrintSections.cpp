@@ -35,7 +35,7 @@ const PrintSectionInfo* FindPrintSection(std::string_view token) {
 }
 
 std::string PrintSectionLabel(PrintSection section) {
-    std::string label = Texts().Text(PrintSections()[Bit(section)].labelTextId);
+    std::string label = Texts().Text(PrintSections()[SectionBit(section)].labelTextId);
     if (section == PrintSection::SmarTrunkChannels) label += " " + Texts().Text(kTrunkChannelWord);
     return label;
 }
@@ -65,14 +65,14 @@ PrintSelection SelectAllSections(const ConfigImage& image, bool serviceMode) {
     for (const PrintSectionInfo& s : PrintSections())
         if (PrintSectionShown(s.section, image) && PrintSectionEnabled(s.section, image) &&
             (s.section != PrintSection::Hidden || serviceMode))
-            all.set(Bit(s.section));
+            all.set(SectionBit(s.section));
     return all;
 }
 
 std::vector<PlannedPage> PrintPagePlan(const PrintSelection& selection, const ConfigImage& image) {
     std::vector<PlannedPage> plan;
     for (const PrintSectionInfo& s : PrintSections()) {
-        if (!selection.test(Bit(s.section))) continue;
+        if (!selection.test(SectionBit(s.section))) continue;
         plan.push_back({s.section, 0});
         const bool twoPages = s.section == PrintSection::SmarTrunkChannels ||
                               (s.section == PrintSection::Channels && image.Group2InUse());

@@ -40,7 +40,7 @@ const PrintSectionInfo* FindPrintSection(std::string_view token);
 std::string PrintSectionLabel(PrintSection section);
 
 using PrintSelection = std::bitset<kPrintSections>;
-inline std::size_t Bit(PrintSection s) {
+inline std::size_t SectionBit(PrintSection s) {
     return static_cast<std::size_t>(s);
 }
 

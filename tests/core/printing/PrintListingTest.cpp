@@ -27,7 +27,7 @@ protected:
     static std::size_t At(std::string_view setting) { return FindSetting(setting)->offset; }
     PrintDocument Listing(std::initializer_list<PrintSection> sections) {
         PrintSelection selection;
-        for (PrintSection s : sections) selection.set(Bit(s));
+        for (PrintSection s : sections) selection.set(SectionBit(s));
         return BuildSectionListing({image, board, "a.dat", {}, nullptr}, selection);
     }
     // The text at a body position, or "?" when nothing is there.
@@ -65,7 +65,7 @@ TEST_F(PrintListingTest, PagePlanFollowsTheSectionTable) {
     for (const Case& c : cases) {
         image[off::KeyFunction2] = c.keyHoldsGroupFunction ? kGroup2KeyFunction : 0;
         PrintSelection selection;
-        for (PrintSection s : c.selected) selection.set(Bit(s));
+        for (PrintSection s : c.selected) selection.set(SectionBit(s));
         EXPECT_EQ(PrintPagePlan(selection, image), c.pages) << c.name;
     }
 }
