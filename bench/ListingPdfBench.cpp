@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
         pages = doc.pages.size();
     }
     std::sort(seconds.begin(), seconds.end());
-    fmt::print("listing PDF  {} sections  {} pages  {} bytes  {} documents  median {:.1f} ms  "
-               "max {:.1f} ms  target 500 ms\n",
-               all.count(), pages, bytes, kDocuments, seconds[kDocuments / 2] * 1000,
-               seconds.back() * 1000);
+    fmt::print(
+        "listing PDF  {} sections  {} pages  {} bytes  {} documents  median {:.1f} ms  "
+        "max {:.1f} ms  target 500 ms\n",
+        all.count(), pages, bytes, kDocuments, seconds[kDocuments / 2] * 1000,
+        seconds.back() * 1000);
     return 0;
 }

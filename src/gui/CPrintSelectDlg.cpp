@@ -1,12 +1,12 @@
 #include "gui/CPrintSelectDlg.h"
 
 #include <QBoxLayout>
-#include <algorithm>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/text/TextIds.h"
 #include "gui/MessageService.h"

@@ -18,8 +18,7 @@ class CPrintSelectDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CPrintSelectDlg(const ConfigImage& image, bool serviceMode, QPrinter& printer,
-                    QWidget* parent);
+    CPrintSelectDlg(const ConfigImage& image, bool serviceMode, QPrinter& printer, QWidget* parent);
 
     PrintSelection Selection() const;
     QCheckBox* Box(PrintSection section) const { return boxes_[SectionBit(section)]; }

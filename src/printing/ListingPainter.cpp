@@ -35,8 +35,8 @@ struct Face {
     // by their frequency in English. Newer fonts record the mean of all their glyphs instead,
     // which would push the columns off the page; metric-compatible faces agree on this one.
     static qreal AverageWidth(const QFontMetricsF& m) {
-        static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20,
-                                             56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
+        static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                             56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
         qreal sum = 166 * m.horizontalAdvance(QChar(' '));
         for (int i = 0; i < 26; ++i) sum += kWeights[i] * m.horizontalAdvance(QChar('a' + i));
         return sum / 1000;

@@ -75,12 +75,15 @@ TEST_F(CliPrint, SummaryShowsTheRecordedAlignmentValues) {
     std::string values;
     for (int i = 0; i < 62; ++i) values += (i ? "," : "") + std::to_string(100 + i);
     const std::string record = dir.Path("align.json");
-    ASSERT_EQ(RunProgram("/bin/sh", {"-c", "printf '{\"values\":[" + values + "]}' > " + record}).status, 0);
+    ASSERT_EQ(
+        RunProgram("/bin/sh", {"-c", "printf '{\"values\":[" + values + "]}' > " + record}).status,
+        0);
     auto r = RunCli({"print", file, "-o", pdf, "--summary", "--alignment", record});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Pages(), 1);
     const std::string text = Text();
-    EXPECT_TRUE(Has(text, R"(Item +Reference *Low +Low-Mid +Center +High-Mid *High +Narrow)")) << text;
+    EXPECT_TRUE(Has(text, R"(Item +Reference *Low +Low-Mid +Center +High-Mid *High +Narrow)"))
+        << text;
     EXPECT_TRUE(Has(text, R"(High Power +110 +111 +112 +113 +114 +115\n)")) << text;
     EXPECT_TRUE(Has(text, R"(MSK Deviation +143 +144\n)")) << text;
 

@@ -41,8 +41,8 @@ TEST_P(PrintDialogTest, BoxesFollowTheConfiguration) {
     ASSERT_TRUE(h.Frame().Action(cmd::Print)->isEnabled());
     ASSERT_TRUE(h.RunDialog<CPrintSelectDlg>(cmd::Print, [&](CPrintSelectDlg& d) {
         const std::pair<std::vector<S>, bool> rules[] = {
-            {{S::Channels, S::Optional, S::Keys, S::Scan, S::Dtmf, S::Emergency,
-              S::TestFrequencies, S::Message},
+            {{S::Channels, S::Optional, S::Keys, S::Scan, S::Dtmf, S::Emergency, S::TestFrequencies,
+              S::Message},
              true},
             {{S::Telvar, S::FunctionPort}, c.signalling},
             {{S::SmarTrunk, S::SmarTrunkChannels}, c.trunking},

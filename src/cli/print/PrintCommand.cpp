@@ -23,7 +23,8 @@ bool LoadAlignmentRecord(const std::string& path, link::AlignmentValues& values)
     std::string text;
     if (!ReadTextFile(path, kRecordLimit, text)) return false;
     const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-    const nlohmann::json* list = record.is_object() && record.contains("values") ? &record["values"] : nullptr;
+    const nlohmann::json* list =
+        record.is_object() && record.contains("values") ? &record["values"] : nullptr;
     bool ok = list && list->is_array() && list->size() == values.size();
     for (std::size_t i = 0; ok && i < values.size(); ++i) {
         const nlohmann::json& v = (*list)[i];
@@ -79,12 +80,14 @@ void AddPrintCommand(CLI::App& app, int& status) {
     };
     auto opts = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand(
-        "print", "Print the listing of a data file to a PDF file, the pages the application prints");
+        "print",
+        "Print the listing of a data file to a PDF file, the pages the application prints");
     cmd->add_option("file", opts->file, "data file")->required();
     cmd->add_option("-o,--output", opts->out, "PDF file to write")->required();
     auto* sections = cmd->add_option("--sections", opts->sections,
                                      "sections to print, comma-separated (default: every section "
-                                     "the configuration has): " + SectionNames())
+                                     "the configuration has): " +
+                                         SectionNames())
                          ->delimiter(',');
     auto* summary = cmd->add_flag("--summary", opts->summary,
                                   "print the alignment summary page instead of the sections");
@@ -123,7 +126,8 @@ void AddPrintCommand(CLI::App& app, int& status) {
         char* argv[] = {name, nullptr};
         QGuiApplication qt(argc, argv);
         const QByteArray pdf = ListingPdf(doc);
-        if (pdf.isEmpty() || !WriteTextFile(opts->out, std::string_view(pdf.constData(), pdf.size())))
+        if (pdf.isEmpty() ||
+            !WriteTextFile(opts->out, std::string_view(pdf.constData(), pdf.size())))
             status = kExitFile;
     });
 }

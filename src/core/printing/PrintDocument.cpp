@@ -26,7 +26,8 @@ std::string Text(int id) {
 std::string ModelText(const ConfigImage& image) {
     const std::string code = image.ModelCode();
     const int index = ModelIndex(code);
-    std::string text = index >= 0 ? Text(Models()[static_cast<std::size_t>(index)].nameTextId) : code;
+    std::string text =
+        index >= 0 ? Text(Models()[static_cast<std::size_t>(index)].nameTextId) : code;
     const int band = image.BandCode();
     if (band == 1 || band == 2) text += "(" + Text(kVhf) + ")";
     if (band >= 3 && band <= 5) text += "(" + Text(kUhf) + ")";
@@ -35,21 +36,31 @@ std::string ModelText(const ConfigImage& image) {
 
 int VariantTextId(int variant) {
     switch (variant) {
-        case 0: return 3005021;
-        case 1: return 3005017;
-        case 3: return 3005019;
-        default: return 0;
+        case 0:
+            return 3005021;
+        case 1:
+            return 3005017;
+        case 3:
+            return 3005019;
+        default:
+            return 0;
     }
 }
 
 int BandTextId(int band, int variant) {
     switch (band) {
-        case 1: return 3005007;
-        case 2: return 3005005;
-        case 3: return 3005011;
-        case 4: return variant == 0 ? 3005013 : 3005015;
-        case 5: return 3005009;
-        default: return 0;
+        case 1:
+            return 3005007;
+        case 2:
+            return 3005005;
+        case 3:
+            return 3005011;
+        case 4:
+            return variant == 0 ? 3005013 : 3005015;
+        case 5:
+            return 3005009;
+        default:
+            return 0;
     }
 }
 
@@ -117,18 +128,21 @@ PrintDocument BuildSummaryListing(const PrintSource& source) {
     page.body.push_back({kNarrowColumn, kHeadLine, Text(kNarrowHead)});
 
     std::vector<link::TuningItem> items(link::TuningItems().begin(), link::TuningItems().end());
-    std::sort(items.begin(), items.end(),
-              [](const link::TuningItem& a, const link::TuningItem& b) { return a.textId < b.textId; });
+    std::sort(items.begin(), items.end(), [](const link::TuningItem& a, const link::TuningItem& b) {
+        return a.textId < b.textId;
+    });
     int line = kHeadLine + 1;
     for (const link::TuningItem& item : items) {
         page.body.push_back({kItemColumn, line, Text(item.textId)});
         const int count = link::ValueCount(item, true);
         const std::vector<link::TuningPage> pages = link::TuningPages(count);
         for (int i = 0; i < count; ++i)
-            page.body.push_back({ColumnOf(pages[static_cast<std::size_t>(i)].textId), line,
-                                 AlignmentValue(source.alignment, link::ValuePosition(item, true, i))});
+            page.body.push_back(
+                {ColumnOf(pages[static_cast<std::size_t>(i)].textId), line,
+                 AlignmentValue(source.alignment, link::ValuePosition(item, true, i))});
         if (item.narrowPosition >= 0)
-            page.body.push_back({kNarrowColumn, line, AlignmentValue(source.alignment, item.narrowPosition)});
+            page.body.push_back(
+                {kNarrowColumn, line, AlignmentValue(source.alignment, item.narrowPosition)});
         ++line;
     }
     return {BuildPrintHeader(source), {page}};

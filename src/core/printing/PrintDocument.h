@@ -15,15 +15,15 @@ namespace tarnwick {
 // Where things sit on a page. Columns are multiples of a font's average character width,
 // lines multiples of its line height (character height plus external leading).
 namespace printlayout {
-constexpr int TitleLine = 0;           // centred, header font
-constexpr int DateLine = 2;            // right-aligned, header font
-constexpr int FirstRuleLine = 3;       // plus kFirstRuleOffset device units
+constexpr int TitleLine = 0;      // centred, header font
+constexpr int DateLine = 2;       // right-aligned, header font
+constexpr int FirstRuleLine = 3;  // plus FirstRuleOffset device units
 constexpr int FirstRuleOffset = 30;
-constexpr int FirstIdentityLine = 4;   // four rows, header font
+constexpr int FirstIdentityLine = 4;  // four rows, header font
 constexpr int IdentityLabelColumn = 15;
 constexpr int IdentityValueColumn = 35;
 constexpr int SecondRuleLine = 8;
-constexpr int BodyTopLine = 10;        // in header lines
+constexpr int BodyTopLine = 10;  // in header lines
 constexpr int SectionTitleColumn = 15;
 constexpr int LabelColumn = 20;
 // Body lines a page holds on the smallest paper the program prints on.

@@ -80,7 +80,7 @@ std::string OptionalValue(const Setting& s, const ConfigImage& image) {
     if (s.name == "optional.ptt_id_type") return ShownText(s, stored == 1 ? "msk" : "dtmf");
     if (s.name == "optional.trunk_groups")
         return image.TrunkingBoardFitted() && stored >= 1 && stored <= 4 ? std::to_string(stored)
-                                                                           : Text(txt::PrintNoValue);
+                                                                         : Text(txt::PrintNoValue);
     return PrintedValue(s, image);
 }
 
@@ -114,8 +114,9 @@ PrintPage EmergencyPage(const ConfigImage& image) {
     std::vector<ListRow> rows;
     for (int id : kOrder) {
         const bool code = std::find(std::begin(kCodes), std::end(kCodes), id) != std::end(kCodes);
-        rows.push_back({Text(id), {msk && code ? Text(txt::PrintNoValue)
-                                               : PrintedValue(WithLabel(all, id), image)}});
+        rows.push_back(
+            {Text(id),
+             {msk && code ? Text(txt::PrintNoValue) : PrintedValue(WithLabel(all, id), image)}});
     }
     return ListPage(PrintSection::Emergency, rows, 80);
 }
@@ -148,7 +149,8 @@ PrintPage TestFrequencyPage(const ConfigImage& image) {
     page.body.push_back({kTxColumn, kFirstRow, Text(txt::TxHeading) + tail});
     for (int ch = 1; ch <= kTestChannels; ++ch) {
         const int line = kFirstRow + ch;
-        page.body.push_back({LabelColumn, line, Text(txt::PrintChannelWord) + " " + std::to_string(ch)});
+        page.body.push_back(
+            {LabelColumn, line, Text(txt::PrintChannelWord) + " " + std::to_string(ch)});
         const int columns[] = {kRxColumn, kTxColumn};
         const TestHalf halves[] = {TestHalf::Rx, TestHalf::Tx};
         for (int h = 0; h < 2; ++h) {
@@ -163,8 +165,8 @@ PrintPage MessagePage(const ConfigImage& image) {
     PrintPage page = TitledPage(PrintSection::Message);
     const std::span<const Setting> lines = MessageSettings();
     for (std::size_t i = 0; i < lines.size(); ++i)
-        page.body.push_back({SectionTitleColumn, kFirstRow + static_cast<int>(i),
-                             lines[i].get(lines[i], image)});
+        page.body.push_back(
+            {SectionTitleColumn, kFirstRow + static_cast<int>(i), lines[i].get(lines[i], image)});
     return page;
 }
 
@@ -182,8 +184,8 @@ PrintPage ChannelPage(const ConfigImage& image, int part) {
     PrintPage page = TitledPage(PrintSection::Channels);
     const std::span<const Setting> first = ChannelSettingsOf(1);
     for (std::size_t k = 0; k < first.size(); ++k)
-        page.body.push_back({LabelColumn, kFirstRow + 1 + static_cast<int>(k),
-                             Text(first[k].labelTextId)});
+        page.body.push_back(
+            {LabelColumn, kFirstRow + 1 + static_cast<int>(k), Text(first[k].labelTextId)});
     for (int i = 0; i < kPerPage; ++i) {
         const int channel = part * kPerPage + i + 1;
         const int column = kFirstChannelColumn + i * kChannelWidth;
@@ -211,8 +213,8 @@ PrintPage TrunkPage(const ConfigImage& image, int part) {
     for (int i = 0; i < 2; ++i) {
         const int group = part * 2 + i + 1;
         const int top = kFirstRow + i * kGroupLines;
-        page.body.push_back({SectionTitleColumn, top,
-                             Text(txt::TrunkGroupLabel) + " " + std::to_string(group)});
+        page.body.push_back(
+            {SectionTitleColumn, top, Text(txt::TrunkGroupLabel) + " " + std::to_string(group)});
         for (int c = 0; c < kTrunkColumns; ++c)
             page.body.push_back(
                 {kColumns[c], top + 1, Text(TrunkHeaderTextId(static_cast<TrunkColumn>(c)))});

@@ -131,9 +131,9 @@ TEST_F(PrintListingTest, OptionalFeaturesUseTheListingWords) {
 }
 
 TEST_F(PrintListingTest, FunctionPortLinesPrintTheirFunctionNames) {
-    ASSERT_TRUE(FindSetting("function_port.device_type")->set(
-                    *FindSetting("function_port.device_type"), image, "3").status !=
-                SetResult::Status::Refused);
+    ASSERT_TRUE(FindSetting("function_port.device_type")
+                    ->set(*FindSetting("function_port.device_type"), image, "3")
+                    .status != SetResult::Status::Refused);
     const PrintPage page = Listing({PrintSection::FunctionPort}).pages[0];
     EXPECT_EQ(At(page, 60, 2), T(3019013));
     EXPECT_EQ(At(page, 60, 3), FunctionName(image, image[off::FunctionCodes]));
@@ -167,8 +167,8 @@ TEST_F(PrintListingTest, HeaderNamesIdentityFileAndTime) {
 TEST_F(PrintListingTest, EveryPageFitsItsBodyLines) {
     image[off::DeviceType] = kDeviceTrunkingBoard;
     image[off::KeyFunction1] = kGroup2KeyFunction;
-    const PrintDocument doc = BuildSectionListing({image, board, "", {}, nullptr},
-                                                  SelectAllSections(image, false));
+    const PrintDocument doc =
+        BuildSectionListing({image, board, "", {}, nullptr}, SelectAllSections(image, false));
     EXPECT_EQ(doc.pages.size(), 14u);
     for (const PrintPage& page : doc.pages)
         for (const PrintText& t : page.body) {
