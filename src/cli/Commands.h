@@ -23,6 +23,8 @@ void AddSettingsCommands(CLI::App& app, int& status);  // get, set
 void AddToolCommands(CLI::App& app, int& status);      // diff, check
 void AddAlertWavCommand(CLI::App& app, int& status);
 void AddFleetCommand(CLI::App& app, int& status);
+// Only where Qt is at hand: it draws the pages.
+void AddPrintCommand(CLI::App& app, int& status);
 
 }  // namespace tarnwick::cli
 

@@ -23,6 +23,9 @@ int Run(int argc, char** argv) {
     cli::AddToolCommands(app, status);
     cli::AddAlertWavCommand(app, status);
     cli::AddFleetCommand(app, status);
+#ifdef TARNWICK_PRINT
+    cli::AddPrintCommand(app, status);
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

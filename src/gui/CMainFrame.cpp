@@ -25,6 +25,7 @@
 #include "gui/CMR5190View.h"
 #include "gui/COptDlg.h"
 #include "gui/CSplashWindow.h"
+#include "gui/ListingPrint.h"
 #include "gui/MessageService.h"
 #include "gui/QuickEntry.h"
 #include "gui/RadioLink.h"
@@ -54,7 +55,8 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
     : QMainWindow(parent),
       doc_(doc),
       view_(new CMR5190View(doc, this)),
-      radio_(std::make_unique<RadioLink>(*this, doc)) {
+      radio_(std::make_unique<RadioLink>(*this, doc)),
+      print_(std::make_unique<ListingPrint>(doc, *this)) {
     // Below the form's natural size the window scrolls instead of cutting columns off.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName("formScroller");
@@ -95,7 +97,11 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::SaveAs, File, 3002009, {}, slot(&CMR5190View::OnSaveAs)},
         {cmd::CompareWith, File, 3020029, {}, slot(&CMR5190View::OnCompareWith)},
         {0, File, 0, {}, nullptr},
-        {cmd::Print, File, 3002011, K("Ctrl+P"), nullptr},
+        {cmd::Print, File, 3002011, K("Ctrl+P"),
+         [this] {
+             view_->FinishEditing();
+             print_->OnPrint();
+         }},
         {0, File, 0, {}, nullptr},
         {cmd::Exit, File, 3002013, {}, [this] { OnExit(); }},
         {cmd::Model, ModelMenu, 3002017, {}, slot(&CMR5190View::OnModel)},

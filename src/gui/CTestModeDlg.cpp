@@ -40,6 +40,7 @@ constexpr int kPrintText = 3012039;
 constexpr int kSaveRecordText = 3012059;
 constexpr int kPatternRxFirst = 3004001;  // pattern s: + 4 (s - 1); its transmit text follows
 constexpr int kNoTransmit = 1001023;
+constexpr int kPrintQuestion = 3003033, kPrintDone = 3003035, kPrintCaption = 1001047;
 
 QLabel* Label(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -79,7 +80,6 @@ CTestModeDlg::CTestModeDlg(link::CTestMode& mode, const ConfigImage& image, QWid
     for (int n : link::FilledTestChannels(image_)) channels_->addItem(QString::number(n));
     for (int s = 1; s <= link::kSignallingPatterns; ++s) patterns_->addItem(QString::number(s));
     for (const link::TuningItem& item : link::TuningItems()) items_->addItem(Tr(item.textId));
-    // Printing the alignment values comes with the printed pages.
     print_->setEnabled(false);
     tuning_->setEnabled(false);
     BuildLayout();
@@ -94,6 +94,7 @@ CTestModeDlg::CTestModeDlg(link::CTestMode& mode, const ConfigImage& image, QWid
     connect(items_, &QListWidget::currentRowChanged, this,
             [this](int row) { tuning_->setEnabled(row >= 0); });
     connect(save_, &QPushButton::clicked, this, &CTestModeDlg::SaveRecord);
+    connect(print_, &QPushButton::clicked, this, &CTestModeDlg::PrintSummary);
     connect(volume_, &VolumeControl::Failed, this, &CTestModeDlg::Fail);
 }
 
@@ -240,6 +241,21 @@ void CTestModeDlg::SaveRecord() {
     failed.caption = Tr(txt::ErrorCaption);
     failed.icon = QMessageBox::Critical;
     MessageService::Show(this, failed);
+}
+
+void CTestModeDlg::SetSummaryPrinter(std::function<bool(const link::AlignmentValues&)> print) {
+    printSummary_ = std::move(print);
+    print_->setEnabled(static_cast<bool>(printSummary_));
+}
+
+// The summary page shows the values as the radio holds them now.
+void CTestModeDlg::PrintSummary() {
+    if (closing_ || !printSummary_) return;
+    if (!pttControl_->Off()) return Fail();
+    if (!AskOkCancel(this, Tr(kPrintQuestion), kPrintCaption, QMessageBox::Question)) return;
+    if (!mode_.ReadAlignment()) return Fail();
+    if (printSummary_(mode_.State().asRead))
+        ShowMessage(this, kPrintDone, kPrintCaption, QMessageBox::Information);
 }
 
 void CTestModeDlg::reject() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "core/link/TestMode.h"
 #include "core/model/ConfigImage.h"
@@ -27,6 +28,9 @@ public:
     // Selects the first test channel and the first pattern; false when the radio did not
     // take them (the dialog is then not shown).
     bool Start();
+    // What Print hands the alignment values to; true when they were printed. Print stays
+    // greyed without it.
+    void SetSummaryPrinter(std::function<bool(const link::AlignmentValues&)> print);
     // Shows the test state: channel frequencies, pattern texts, bandwidth and transmitter.
     void ShowState();
 
@@ -53,6 +57,7 @@ private:
     void ChooseBandwidth(bool wide);
     void RunTuning();
     void SaveRecord();
+    void PrintSummary();
     // The radio stopped answering: close without a further command.
     void Fail();
 
@@ -76,6 +81,7 @@ private:
     QPushButton* save_;
     VolumeControl* volume_;
     PttControl* pttControl_ = nullptr;
+    std::function<bool(const link::AlignmentValues&)> printSummary_;
     bool closing_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "gui/CPortDlg.h"
 #include "gui/CRadioInfoDlg.h"
 #include "gui/CTestModeDlg.h"
+#include "gui/ListingPrint.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 #include "gui/TransferGuard.h"
@@ -105,6 +106,9 @@ void RadioLink::OnTestMode() {
     TransferGuard guard(frame_);
     testMode_.Run(&doc_.Image(), [this](link::CTestMode& mode) {
         CTestModeDlg dialog(mode, doc_.Image(), &frame_);
+        dialog.SetSummaryPrinter([this](const link::AlignmentValues& values) {
+            return frame_.Printing().PrintSummary(values);
+        });
         if (dialog.Start()) MessageService::Run(dialog);
     });
 }

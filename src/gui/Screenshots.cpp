@@ -1,7 +1,9 @@
 // Renders the main window and the file and model dialogs into PNG files for review.
 #include <QApplication>
 #include <QDir>
+#include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 #include "gui/CMainFrame.h"
 #include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
+#include "gui/CPrintSelectDlg.h"
 #include "gui/COptDlg.h"
 #include "gui/CPortDlg.h"
 #include "gui/CScanDlg.h"
@@ -37,6 +40,7 @@
 #include "gui/CTrunkTableDlg.h"
 #include "gui/CTuningDlg.h"
 #include "gui/CTxFreqDlg.h"
+#include "gui/ListingPrint.h"
 #include "gui/MessageService.h"
 #include "gui/RadioLink.h"
 
@@ -203,6 +207,30 @@ int main(int argc, char** argv) {
         }
         service.reject();
     }
+    {
+        CPrintSelectDlg print(doc.Image(), false, frame.Printing().Printer(), &frame);
+        print.SelectAllButton()->click();
+        print.Box(PrintSection::Keys)->setChecked(false);
+        ok &= Save(print, out, "print-selection.png");
+        print.reject();
+    }
+    // Print as a person runs it: every section, then the preview.
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        if (auto* select = dynamic_cast<CPrintSelectDlg*>(&d)) {
+            select->SelectAllButton()->click();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        // The preview lays its pages out once shown, at the size a person would give it.
+        d.show();
+        d.resize(900, 700);
+        QApplication::processEvents();
+        const bool saved = d.grab().save(out.filePath("print-preview.png"));
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(out.filePath("print-preview.png")));
+        ok &= saved;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    frame.Action(cmd::Print)->trigger();
+    MessageService::SetDialogRunner({});
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");

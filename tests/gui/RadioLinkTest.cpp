@@ -183,7 +183,7 @@ TEST_F(RadioLinkTest, ReadTakesNoCommandsWhileItRuns) {
     // The commands come back once the transfer is over.
     EXPECT_TRUE(h_.Frame().Action(cmd::New)->isEnabled());
     EXPECT_TRUE(h_.Frame().Action(cmd::Read)->isEnabled());
-    EXPECT_FALSE(h_.Frame().Action(cmd::Print)->isEnabled());
+    EXPECT_TRUE(h_.Frame().Action(cmd::Print)->isEnabled());
 }
 
 TEST_F(RadioLinkTest, FailedOrCancelledReadKeepsTheImage) {

@@ -3,11 +3,14 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -73,7 +76,7 @@ TEST_F(TestModeTest, SliderMoveIsKeptOnOkAndUndoneOnCancel) {
                 return d.result();
             }
             auto& dlg = dynamic_cast<CTestModeDlg&>(d);
-            EXPECT_FALSE(dlg.PrintButton()->isEnabled());
+            EXPECT_TRUE(dlg.PrintButton()->isEnabled());
             EXPECT_FALSE(dlg.TuningButton()->isEnabled());
             QApplication::setActiveWindow(&d);
             dlg.Channels()->setFocus();
@@ -182,6 +185,40 @@ TEST_F(TestModeTest, SilentRadioClosesTheDialog) {
     EXPECT_EQ(frames[frames.size() - 3], "< 08 0D");  // left without an answer
     EXPECT_EQ(frames[frames.size() - 2], "< 45");
     EXPECT_EQ(frames.back(), "< 65");
+}
+
+// Print reads the alignment values again and hands them to the summary page; Cancel at the
+// question reads nothing.
+TEST_F(TestModeTest, PrintHandsTheValuesReadNowToTheSummaryPage) {
+    StartSim();
+    int previews = 0, pages = 0;
+    MessageService::SetDialogRunner([&](QDialog& d) {
+        d.show();
+        if (auto* preview = dynamic_cast<QPrintPreviewDialog*>(&d)) {
+            ++previews;
+            pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            return int(QDialog::Accepted);  // as when the pages went to the printer
+        }
+        auto& dlg = dynamic_cast<CTestModeDlg&>(d);
+        h_.answers = {QMessageBox::Cancel, QMessageBox::Ok};
+        QTest::mouseClick(dlg.PrintButton(), Qt::LeftButton);
+        EXPECT_EQ(previews, 0);
+        QTest::mouseClick(dlg.PrintButton(), Qt::LeftButton);
+        QTest::mouseClick(dlg.ExitButton(), Qt::LeftButton);
+        return d.result();
+    });
+    h_.messages.clear();
+    h_.Frame().Action(cmd::TestMode)->trigger();
+    MessageService::SetDialogRunner({});
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(pages, 1);
+    ASSERT_EQ(h_.messages.size(), 3u);
+    EXPECT_EQ(h_.messages[0].text, Tr(3003033));
+    EXPECT_EQ(h_.messages[0].defaultButton, QMessageBox::Cancel);
+    EXPECT_EQ(h_.messages[2].text, Tr(3003035));
+    sim_->Stop();
+    const auto all = e2e::ReadFrameLog(dir_.Path("log.txt"));
+    EXPECT_EQ(std::count(all.begin(), all.end(), "< 05"), 2) << "at entry and before printing";
 }
 
 }  // namespace
