@@ -46,17 +46,19 @@ TEST_P(PrintDialogTest, BoxesFollowTheConfiguration) {
              true},
             {{S::Telvar, S::FunctionPort}, c.signalling},
             {{S::SmarTrunk, S::SmarTrunkChannels}, c.trunking},
-            {{S::Hidden}, false},  // the service settings have no page yet
         };
         for (const auto& [sections, enabled] : rules)
             for (S s : sections) EXPECT_EQ(d.Box(s)->isEnabled(), enabled) << SectionBit(s);
         EXPECT_EQ(d.Box(S::Hidden)->isVisible(), c.hiddenShown);
+        EXPECT_TRUE(d.Box(S::Hidden)->isEnabled());
 
         EXPECT_FALSE(d.OkButton()->isEnabled());
         QTest::mouseClick(d.SelectAllButton(), Qt::LeftButton);
         EXPECT_TRUE(d.OkButton()->isEnabled());
         for (const auto& [sections, enabled] : rules)
             for (S s : sections) EXPECT_EQ(d.Box(s)->isChecked(), enabled) << SectionBit(s);
+        // Select all takes the service settings only in service mode.
+        EXPECT_EQ(d.Box(S::Hidden)->isChecked(), c.hiddenShown && c.serviceMode);
         QTest::mouseClick(d.ClearButton(), Qt::LeftButton);
         EXPECT_FALSE(d.OkButton()->isEnabled());
         EXPECT_TRUE(d.Selection().none());

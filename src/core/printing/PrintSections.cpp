@@ -52,9 +52,6 @@ bool PrintSectionEnabled(PrintSection section, const ConfigImage& image) {
         case PrintSection::SmarTrunk:
         case PrintSection::SmarTrunkChannels:
             return image.TrunkingBoardFitted();
-        case PrintSection::Hidden:
-            // The service settings have no page of their own yet.
-            return false;
         default:
             return true;
     }

@@ -256,7 +256,7 @@ PrintPage BuildSectionPage(const PrintSource& source, PlannedPage planned) {
         case PrintSection::SmarTrunkChannels:
             return TrunkPage(image, planned.part);
         case PrintSection::Hidden:
-            break;
+            return ListPage(planned.section, Rows(ServiceSettings(), image), 60);
     }
     return TitledPage(planned.section);
 }

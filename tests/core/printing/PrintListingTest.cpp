@@ -164,17 +164,29 @@ TEST_F(PrintListingTest, HeaderNamesIdentityFileAndTime) {
     EXPECT_EQ(odd.identity[2][1], "");
 }
 
+// Everything a capable radio prints; then, without the capability bit in service mode, the
+// service settings instead of Telvar and the function port, on the last page.
 TEST_F(PrintListingTest, EveryPageFitsItsBodyLines) {
     image[off::DeviceType] = kDeviceTrunkingBoard;
     image[off::KeyFunction1] = kGroup2KeyFunction;
-    const PrintDocument doc =
-        BuildSectionListing({image, board, "", {}, nullptr}, SelectAllSections(image, false));
-    EXPECT_EQ(doc.pages.size(), 14u);
-    for (const PrintPage& page : doc.pages)
-        for (const PrintText& t : page.body) {
-            EXPECT_LT(t.line, printlayout::BodyLines) << t.text;
-            EXPECT_LE(t.column, 114) << t.text;  // room for a short value on A4 and Letter
+    for (const auto& [flags, pages] : {std::pair{0x40, 14u}, {0x00, 13u}}) {
+        image[off::Flags] = static_cast<std::uint8_t>(flags);
+        const PrintDocument doc =
+            BuildSectionListing({image, board, "", {}, nullptr}, SelectAllSections(image, true));
+        ASSERT_EQ(doc.pages.size(), pages);
+        for (const PrintPage& page : doc.pages)
+            for (const PrintText& t : page.body) {
+                EXPECT_LT(t.line, printlayout::BodyLines) << t.text;
+                EXPECT_LE(t.column, 114) << t.text;  // room for a short value on A4 and Letter
+            }
+        const bool service = flags == 0x00;
+        EXPECT_EQ(At(doc.pages.back(), printlayout::SectionTitleColumn, 0) ==
+                      PrintSectionLabel(PrintSection::Hidden),
+                  service);
+        if (service) {
+            EXPECT_GE(doc.pages.back().body.size(), 2 * ServiceSettings().size());
         }
+    }
 }
 
 TEST_F(PrintListingTest, SummaryShowsAlignmentValuesOrNoValue) {
