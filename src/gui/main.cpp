@@ -1,11 +1,16 @@
 #include <clocale>
 #include <exception>
 
+#include <QIcon>
+
 #include "gui/CTarnwickApp.h"
 #include "gui/GuardedApplication.h"
 
 int main(int argc, char** argv) {
     tarnwick::GuardedApplication app(argc, argv);
+    // The installed menu entry carries this name; the desktop matches windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.meridan.Tarnwick"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/tarnwick.svg")));
     std::setlocale(LC_ALL, "");
     QStringList words = QCoreApplication::arguments();
     words.removeFirst();
