@@ -22,6 +22,7 @@
 #include "gui/CMR5190View.h"
 #include "gui/COptDlg.h"
 #include "gui/CSplashWindow.h"
+#include "gui/HelpDispatch.h"
 #include "gui/MessageService.h"
 #include "gui/QuickEntry.h"
 #include "gui/RadioLink.h"
@@ -51,7 +52,8 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
     : QMainWindow(parent),
       doc_(doc),
       view_(new CMR5190View(doc, this)),
-      radio_(std::make_unique<RadioLink>(*this, doc)) {
+      radio_(std::make_unique<RadioLink>(*this, doc)),
+      help_(new HelpDispatch(this)) {
     setCentralWidget(view_);
     BuildMenus();
     BuildToolBar();
@@ -118,7 +120,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
          kBackupText,
          {},
          choice(cmd::BackupBeforeWrite, &WriteChoices::backupBeforeWrite)},
-        {cmd::HelpTopics, Help, 3002051, {}, nullptr},
+        {cmd::HelpTopics, Help, 3002051, {}, [this] { help_->ShowTopics(); }},
         {cmd::About, Help, 3002053, {}, [this] { OnAbout(); }},
     };
 }

@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/link/PortChoice.h"
 #include "core/link/SerialDeviceInfo.h"
 #include "core/text/TextIds.h"
+#include "gui/HelpContext.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
 
@@ -39,6 +41,7 @@ CPortDlg::CPortDlg(link::CCommPort& port, QWidget* parent)
       buttons_(new QButtonGroup(this)),
       ok_(new QPushButton(Tr(txt::Ok), this)),
       cancel_(new QPushButton(Tr(txt::Cancel), this)) {
+    SetHelpContext(this, help::ctx::Port);
     setWindowTitle(Tr(link::txt::PortDialogCaption));
     auto* group = new QGroupBox(Tr(link::txt::PortDialogCaption), this);
     group->setObjectName("1208");

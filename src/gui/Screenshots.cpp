@@ -1,11 +1,14 @@
 // Renders the main window and the file and model dialogs into PNG files for review.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHelpContentWidget>
 #include <QListWidget>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
@@ -34,6 +37,7 @@
 #include "gui/CTxFreqDlg.h"
 #include "gui/CTestModeDlg.h"
 #include "gui/CTuningDlg.h"
+#include "gui/HelpDispatch.h"
 #include "gui/MessageService.h"
 #include "gui/RadioLink.h"
 
@@ -198,6 +202,17 @@ int main(int argc, char** argv) {
     splash->close();
 
     ok &= TestModeShots(frame, doc.Image(), out);
+
+    // The manual at its contents, then at a dialog's page.
+    frame.HelpDispatcher().ShowTopics();
+    HelpWindow* help = frame.HelpDispatcher().Window();
+    QElapsedTimer built;
+    built.start();
+    while (help->Contents()->model()->rowCount() == 0 && built.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ok &= help->grab().save(out.filePath("help-contents.png"));
+    frame.HelpDispatcher().ShowContext(help::ctx::Model);
+    ok &= help->grab().save(out.filePath("help-model.png"));
     std::printf("screenshots in %s: %s\n", qPrintable(out.absolutePath()), ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -16,7 +16,7 @@ LC_ALL=C sort "$here/expected-files.txt" > "$tmp/expected"
 diff -u "$tmp/expected" "$tmp/files" || fail "file list differs from tests/package/expected-files.txt"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6sql6-sqlite libfmt9; do
+for lib in libqt6widgets6 libqt6help6 libqt6sql6-sqlite libfmt9; do
   [[ ",$depends," == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 
