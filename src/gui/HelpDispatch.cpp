@@ -58,8 +58,8 @@ HelpWindow& HelpDispatch::OpenWindow() {
         window_ = nullptr;
     }
     if (!window_) {
-        const QString folder = Qs(SharedFilesFolder(
-            QCoreApplication::applicationDirPath().toStdString()));
+        const QString folder =
+            Qs(SharedFilesFolder(QCoreApplication::applicationDirPath().toStdString()));
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         window_ = new HelpWindow(folder + kHelpFile, cache + kCollectionFile, modal);
         window_->setAttribute(Qt::WA_DeleteOnClose);

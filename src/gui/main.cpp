@@ -1,7 +1,6 @@
+#include <QIcon>
 #include <clocale>
 #include <exception>
-
-#include <QIcon>
 
 #include "gui/CTarnwickApp.h"
 #include "gui/GuardedApplication.h"

@@ -48,10 +48,9 @@ TEST(HelpContexts, UnknownContextsOpenTheContents) {
 
 // Each menu topic, each key function and each port function has a page of its own.
 TEST(HelpContexts, MenuAndListTopicsAllHavePages) {
-    const int commands[] = {cmd::New,       cmd::Open,          cmd::Save,
-                            cmd::SaveAs,    cmd::Exit,          cmd::Print,
-                            cmd::Model,     cmd::Key,           cmd::Read,
-                            cmd::Write,     cmd::BoardAlignment, cmd::CheckConfiguration};
+    const int commands[] = {cmd::New,  cmd::Open,  cmd::Save,           cmd::SaveAs,
+                            cmd::Exit, cmd::Print, cmd::Model,          cmd::Key,
+                            cmd::Read, cmd::Write, cmd::BoardAlignment, cmd::CheckConfiguration};
     for (int command : commands) {
         const auto topic = MenuTopic(command);
         ASSERT_TRUE(topic) << command;

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 struct LayoutCase {
     const char* name;
-    bool beside;     // Common.lng in bin/
-    bool installed;  // Common.lng in share/tarnwick/
+    bool beside;           // Common.lng in bin/
+    bool installed;        // Common.lng in share/tarnwick/
     const char* expected;  // relative to the tree
 };
 
@@ -28,17 +28,17 @@ TEST_P(InstallLayoutTest, FindsTheLanguageFiles) {
     fs::create_directories(tree / "share" / "tarnwick");
     if (c.beside) std::ofstream(tree / "bin" / "Common.lng") << "x";
     if (c.installed) std::ofstream(tree / "share" / "tarnwick" / "Common.lng") << "x";
-    EXPECT_EQ(SharedFilesFolder((tree / "bin").string()), (tree / c.expected).string());
+    EXPECT_EQ(SharedFilesFolder((tree / "bin").string()),
+              (tree / c.expected).lexically_normal().string());
     fs::remove_all(tree);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trees, InstallLayoutTest,
-    ::testing::Values(LayoutCase{"BuildFolder", true, false, "bin"},
-                      LayoutCase{"Installed", false, true, "share/tarnwick"},
-                      LayoutCase{"BesideWins", true, true, "bin"},
-                      LayoutCase{"Neither", false, false, "bin"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Trees, InstallLayoutTest,
+                         ::testing::Values(LayoutCase{"BuildFolder", true, false, "bin"},
+                                           LayoutCase{"Installed", false, true, "share/tarnwick"},
+                                           LayoutCase{"BesideWins", true, true, "bin"},
+                                           LayoutCase{"Neither", false, false, "bin"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarnwick
