@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -13,6 +14,8 @@
 #include "core/app/HelpContexts.h"
 #include "core/app/MenuRules.h"
 #include "gui/CAboutDlg.h"
+#include "gui/CDtmfDlg.h"
+#include "gui/CDtmfEncDecPage.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMemoryMapDlg.h"
 #include "gui/CModelDlg.h"
@@ -67,6 +70,16 @@ TEST_F(Help, F1InDialogsOpensTheirPages) {
     // Key 1 holds Monitor: its list opens the function's own paragraph.
     EXPECT_EQ(F1In<CKeyDlg>(cmd::Key, [](CKeyDlg& d) { return d.KeyList(1); }),
               "key-assignment.html#monitor");
+    // A list of the DTMF page names its field; the tab strip its page.
+    EXPECT_EQ(F1In<CDtmfDlg>(cmd::Dtmf,
+                             [](CDtmfDlg& d) { return d.EncDecPage()->List(DtmfList::CallAlert); }),
+              "dtmf.html#call-alert");
+    EXPECT_EQ(F1In<CDtmfDlg>(cmd::Dtmf,
+                             [](CDtmfDlg& d) {
+                                 d.Tabs()->setCurrentIndex(1);
+                                 return d.Tabs()->findChild<QTabBar*>();
+                             }),
+              "dtmf.html#memories");
 }
 
 // As the program runs a dialog: modal, so the help window must be modal over it to be usable,

@@ -268,4 +268,22 @@ std::uint32_t PortFunctionContext(int functionCode) {
     return CodeTopicOf(kPortTopics, functionCode, kPortNoneTopic);
 }
 
+std::uint32_t DtmfListContext(DtmfList list) {
+    switch (list) {
+        case DtmfList::GroupCode:
+            return 769;
+        case DtmfList::CallAlert:
+            return 770;
+        case DtmfList::Transpond:
+            return 771;
+        case DtmfList::StunType:
+            return 772;
+        case DtmfList::KeyCount:
+            return 773;
+        case DtmfList::HornAlertLogic:
+            return 774;
+    }
+    return ctx::Dtmf;
+}
+
 }  // namespace tarnwick::help

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "core/features/Dtmf.h"
 #include "core/view/ChannelForm.h"
 
 namespace tarnwick::help {
@@ -89,5 +90,7 @@ std::uint32_t FormContext(Column column, bool listOpen, bool trunkingText);
 std::uint32_t KeyFunctionContext(int functionCode);
 // F1 on the function port's line list: the function code chosen there.
 std::uint32_t PortFunctionContext(int functionCode);
+// F1 on a list of the DTMF encode and decode page: the field it chooses.
+std::uint32_t DtmfListContext(DtmfList list);
 
 }  // namespace tarnwick::help

@@ -66,6 +66,9 @@ TEST(HelpContexts, MenuAndListTopicsAllHavePages) {
     EXPECT_EQ(KeyFunctionContext(10), 519u);
     EXPECT_EQ(PortFunctionContext(38), 1340u);
     EXPECT_EQ(PortFunctionContext(48), 1356u);
+    for (DtmfList list : {DtmfList::KeyCount, DtmfList::GroupCode, DtmfList::CallAlert,
+                          DtmfList::Transpond, DtmfList::StunType, DtmfList::HornAlertLogic})
+        EXPECT_TRUE(HasContext(DtmfListContext(list)));
 }
 
 TEST(HelpContexts, FormSpots) {
