@@ -49,8 +49,8 @@ bool HelpDispatch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 HelpWindow& HelpDispatch::OpenWindow() {
-    // Over a modal dialog the help must be modal too, or the dialog would block it; it then
-    // belongs to the dialog and closes with it.
+    // A modal dialog blocks every window but its own: over one, the help window belongs to the
+    // dialog, is used beside it, and closes with it.
     QWidget* modal = QApplication::activeModalWidget();
     if (window_ && modal == window_) modal = window_->parentWidget();
     if (window_ && window_->parentWidget() != modal) {
@@ -63,7 +63,6 @@ HelpWindow& HelpDispatch::OpenWindow() {
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         window_ = new HelpWindow(folder + kHelpFile, cache + kCollectionFile, modal);
         window_->setAttribute(Qt::WA_DeleteOnClose);
-        if (modal) window_->setWindowModality(Qt::WindowModal);
     }
     window_->show();
     window_->raise();

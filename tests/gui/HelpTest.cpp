@@ -82,18 +82,17 @@ TEST_F(Help, F1InDialogsOpensTheirPages) {
               "dtmf.html#memories");
 }
 
-// As the program runs a dialog: modal, so the help window must be modal over it to be usable,
-// and it closes with the dialog.
+// As the program runs a dialog: modal. The help window belongs to it, so the dialog does not
+// block it, and it does not block the dialog.
 TEST_F(Help, HelpOverAModalDialogIsUsableAndClosesWithIt) {
     QString shown;
-    bool modalOverDialog = false;
+    bool besideDialog = false;
     MessageService::SetDialogRunner([&](QDialog& d) {
         QTimer::singleShot(0, &d, [&] {
             QTest::keyClick(&d, Qt::Key_F1);
             shown = Shown();
-            modalOverDialog = Window() && Window()->parentWidget() == &d &&
-                              QApplication::activeModalWidget() == Window();
-            Window()->close();
+            besideDialog = Window() && Window()->parentWidget() == &d && Window()->isVisible() &&
+                           QApplication::activeModalWidget() == &d;
             d.reject();
         });
         return d.exec();
@@ -101,7 +100,8 @@ TEST_F(Help, HelpOverAModalDialogIsUsableAndClosesWithIt) {
     h_.Frame().Action(cmd::Scan)->trigger();
     MessageService::SetDialogRunner({});
     EXPECT_EQ(shown, "scan.html");
-    EXPECT_TRUE(modalOverDialog);
+    EXPECT_TRUE(besideDialog);
+    EXPECT_EQ(Window(), nullptr);
 }
 
 TEST_F(Help, HelpTopicsOpensTheContents) {
