@@ -22,9 +22,9 @@ private:
     HelpContextFn context_;
 };
 
-const HelpContextSource* SourceOf(const QWidget* widget) {
-    for (const QObject* child : widget->children())
-        if (const auto* source = dynamic_cast<const HelpContextSource*>(child)) return source;
+HelpContextSource* SourceOf(const QWidget* widget) {
+    for (QObject* child : widget->children())
+        if (auto* source = dynamic_cast<HelpContextSource*>(child)) return source;
     return nullptr;
 }
 }  // namespace
@@ -34,7 +34,7 @@ void SetHelpContext(QWidget* widget, std::uint32_t context) {
 }
 
 void SetHelpContext(QWidget* widget, HelpContextFn context) {
-    delete const_cast<HelpContextSource*>(SourceOf(widget));
+    delete SourceOf(widget);
     new HelpContextSource(widget, std::move(context));
 }
 
