@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+  qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
+  dpkg-dev desktop-file-utils appstream
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libcli11-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation2 poppler-utils

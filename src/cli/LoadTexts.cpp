@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "core/app/InstallLayout.h"
 #include "core/text/LanguageTable.h"
 
 namespace tarnwick::cli {
@@ -40,7 +41,7 @@ std::string ExecutableFolder() {
 bool LoadTexts() {
     static int result = -1;
     if (result < 0) {
-        Texts().SetDirectory(ExecutableFolder());
+        Texts().SetDirectory(SharedFilesFolder(ExecutableFolder()));
         result = static_cast<int>(Texts().LoadBuiltIn());
         if (result != 0)
             std::fprintf(stderr, "%s\n",

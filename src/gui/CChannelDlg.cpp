@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/ChannelDetails.h"
 #include "core/model/Frequency.h"
 #include "core/model/Tone.h"
 #include "core/view/ChannelForm.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/ChannelEditors.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 
@@ -58,6 +60,7 @@ CChannelDlg::CChannelDlg(CMR5190Doc& doc, int channel, bool restrictedVariant, Q
       dtmf_(Box(txt::DtmfLabel, "1067", this)),
       beatShift_(Box(txt::BeatShiftLabel, "1069", this)),
       voiceScrambler_(Box(txt::VoiceScramblerLabel, "1023", this)) {
+    SetHelpContext(this, help::ctx::ChannelDetails);
     setWindowTitle(Qs(ChannelDetailsCaption(Image(), channel)));
     rx_->setObjectName("1015");
     tx_->setObjectName("1031");

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/view/ChannelForm.h"
+#include "gui/HelpContext.h"
 #include "gui/NamedLabel.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -32,6 +34,7 @@ CCopyChannelDlg::CCopyChannelDlg(CMR5190Doc& doc, int channel, const ChannelPlac
       source_(channel),
       group_(PlaceEdit("1006", this)),
       channel_(PlaceEdit("1249", this)) {
+    SetHelpContext(this, help::ctx::CopyChannel);
     const ChannelPlace source = PlaceOf(channel);
     const bool groupChoosable = CopyGroupChoosable(Image());
     group_->setEnabled(groupChoosable);

@@ -8,9 +8,12 @@
 #include <QUrl>
 
 #include "core/app/FileFilter.h"
+#include "core/app/HelpContexts.h"
+#include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
 #include "core/text/TextIds.h"
 #include "gui/CTarnwickApp.h"
+#include "gui/HelpContext.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -40,6 +43,7 @@ QStringList DataFileFilters() {
 CCustomFileDlg::CCustomFileDlg(QWidget* parent, AcceptMode mode, const QString& folder,
                                const QString& fileName)
     : QFileDialog(parent) {
+    SetHelpContext(this, help::MenuTopic(cmd::Open).value());
     // Our own dialog, so that it can carry the preview and works on every platform.
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(mode);

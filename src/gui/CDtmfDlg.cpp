@@ -7,11 +7,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/Dtmf.h"
 #include "core/text/TextIds.h"
 #include "gui/CAlertTonePage.h"
 #include "gui/CDtmfEncDecPage.h"
 #include "gui/CDtmfMemoryPage.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -24,6 +26,7 @@ constexpr int kAlertTab = 2;
 
 CDtmfDlg::CDtmfDlg(CMR5190Doc& doc, QWidget* parent)
     : CFeatureDlg(doc, txt::DtmfCaption, parent), tabs_(new QTabWidget(this)) {
+    SetHelpContext(this, help::ctx::Dtmf);
     TakeSnapshot();
     tabs_->setObjectName("1019");
     encDec_ = new CDtmfEncDecPage(*this);
@@ -32,6 +35,7 @@ CDtmfDlg::CDtmfDlg(CMR5190Doc& doc, QWidget* parent)
     tabs_->addTab(encDec_, Tr(txt::DtmfEncDecTab));
     tabs_->addTab(memory_, Tr(txt::DtmfMemoryTab));
     tabs_->addTab(alert_, Tr(txt::AlertToneTab));
+    SetTabHelpContexts(tabs_, help::ctx::DtmfTabs);
     connect(tabs_, &QTabWidget::currentChanged, this, &CDtmfDlg::OnTabChanged);
 
     auto* layout = new QVBoxLayout(this);

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/Dtmf.h"
 #include "core/text/TextIds.h"
 #include "gui/CDtmfDlg.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/SpinEdit.h"
 #include "gui/Texts.h"
@@ -81,6 +83,7 @@ void CDtmfEncDecPage::ShowSpin(DtmfSpin field) {
 QComboBox* CDtmfEncDecPage::AddList(DtmfList list, const char* id) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(id);
+    SetHelpContext(combo, help::DtmfListContext(list));
     int entry = 0;
     for (int textId : DtmfListTextIds(list))
         combo->addItem(textId ? Tr(textId) : Qs(GroupCodeEntry(entry)), entry), ++entry;

@@ -3,9 +3,11 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/EmbeddedMessage.h"
 #include "gui/CTarnwickApp.h"
 #include "gui/EnterWrap.h"
+#include "gui/HelpContext.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -22,6 +24,7 @@ std::string ImageChars(const QString& text) {
 
 CEmbeddedMsgDlg::CEmbeddedMsgDlg(CMR5190Doc& doc, QWidget* parent)
     : CFeatureDlg(doc, txt::EmbeddedMessageCaption, parent) {
+    SetHelpContext(this, help::ctx::EmbeddedMessage);
     auto* layout = new QVBoxLayout(this);
     for (int line = 1; line <= kMessageLines; ++line) {
         auto* edit = new QLineEdit(this);

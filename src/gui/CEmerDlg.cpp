@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/MenuRules.h"
 #include "core/features/Emergency.h"
+#include "gui/HelpContext.h"
 #include "gui/SpinEdit.h"
 #include "gui/Texts.h"
 
@@ -38,6 +40,7 @@ std::optional<long> OptionalNumber(const QString& text) {
 
 CEmerDlg::CEmerDlg(CMR5190Doc& doc, QWidget* parent)
     : CFeatureDlg(doc, txt::EmergencyDialogCaption, parent) {
+    SetHelpContext(this, help::ctx::Emergency);
     TakeSnapshot();
     RepairEmergencyOnOpen(Image());
     BuildControls();
@@ -102,6 +105,7 @@ QCheckBox* CEmerDlg::Box(const char* id, int textId, std::size_t offset) {
 
 void CEmerDlg::BuildControls() {
     channel_ = List("1388", {Tr(txt::CurrentChannel)});
+    SetHelpContext(channel_, help::ctx::EmergencyChannel);
     txDuration_ = DurationEdit("1176", off::EmergencyTxDuration);
     rxDuration_ = DurationEdit("1177", off::EmergencyRxDuration);
     for (int i = 0; i < 3; ++i) {

@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/QuickEntry.h"
 #include "core/model/Tone.h"
 #include "core/view/ChannelForm.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/ChannelEditors.h"
+#include "gui/HelpContext.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
 
@@ -21,13 +23,16 @@ CEncodeToneDlg::CEncodeToneDlg(CMR5190Doc& doc, int channel, QWidget* parent)
           [&doc, channel](std::string_view text) {
               CommitTone(doc.Image(), {channel, Column::Encode}, text, false);
           },
-          parent) {}
+          parent) {
+    SetHelpContext(this, help::ctx::EncodeTone);
+}
 
 CEncodeToneDlg::CEncodeToneDlg(CMR5190Doc& doc, const ChannelRecord& rec, Commit commit,
                                QWidget* parent)
     : CFeatureDlg(doc, txt::EncodeToneCaption, parent),
       commit_(std::move(commit)),
       tone_(new ToneEditor(this, EncodeToneInputCharacter)) {
+    SetHelpContext(this, help::ctx::TrunkEncodeTone);
     // The decode tone beside it, as the frequency dialog shows the receive frequency.
     auto* decode = new QLabel(Qs(FormatTone(rec, ToneSlot::Decode)), this);
     decode->setObjectName("decode");

@@ -6,8 +6,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/ProgramState.h"
 #include "gui/CMR5190Doc.h"
+#include "gui/HelpContext.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -16,6 +18,7 @@ CFunctionPortDlg::CFunctionPortDlg(CMR5190Doc& doc, QWidget* parent)
     : CFeatureDlg(doc, txt::FunctionPortCaption, parent),
       device_(new QComboBox(this)),
       ignition_(new QCheckBox(Tr(txt::IgnitionSenseLabel), this)) {
+    SetHelpContext(this, help::ctx::FunctionPort);
     TakeSnapshot();
     device_->setObjectName("device");
     ignition_->setObjectName("ignition");
@@ -31,6 +34,9 @@ CFunctionPortDlg::CFunctionPortDlg(CMR5190Doc& doc, QWidget* parent)
         port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         port->setMinimumContentsLength(24);
         ports_[p - 1] = port;
+        SetListHelpContexts(port, [port](int index) {
+            return help::PortFunctionContext(index < 0 ? -1 : port->itemData(index).toInt());
+        });
         form->addRow(Tr(txt::PortLabel1 + 2 * (p - 1)), port);
         order.push_back(port);
         connect(port, &QComboBox::activated, this, [this, p](int index) {

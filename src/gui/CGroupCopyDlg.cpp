@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/app/HelpContexts.h"
 #include "core/text/TextIds.h"
+#include "gui/HelpContext.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -17,6 +19,7 @@ constexpr int kDestinationLabel = 3003063;
 }  // namespace
 
 CGroupCopyDlg::CGroupCopyDlg(int sourceGroup, QWidget* parent) : QDialog(parent) {
+    SetHelpContext(this, help::ctx::GroupCopy);
     setWindowTitle(Tr(kCaption));
     auto* form = new QFormLayout(this);
     auto* source = new QLabel(QString::number(sourceGroup), this);

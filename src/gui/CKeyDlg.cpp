@@ -5,9 +5,11 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/KeyAssignment.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/RadioPicture.h"
 #include "gui/Texts.h"
@@ -23,6 +25,7 @@ constexpr std::size_t kKeyBytes[] = {off::KeyFunction1, off::KeyFunction2};
 
 CKeyDlg::CKeyDlg(CMR5190Doc& doc, QWidget* parent)
     : CFeatureDlg(doc, kCaption, parent), picture_(new RadioPicture(this)) {
+    SetHelpContext(this, help::DialogContext(141));
     picture_->setObjectName("1091");
     TakeSnapshot();
     auto* keys = new QGridLayout;
@@ -35,6 +38,10 @@ CKeyDlg::CKeyDlg(CMR5190Doc& doc, QWidget* parent)
         list->setContextMenuPolicy(Qt::NoContextMenu);
         for (std::uint8_t code : codes) list->addItem(Tr(KeyNameTextId(Image(), code)));
         lists_[key - 1] = list;
+        SetListHelpContexts(list, [codes](int index) {
+            const auto i = static_cast<std::size_t>(index);
+            return help::KeyFunctionContext(i < codes.size() ? codes[i] : -1);
+        });
         keys->addWidget(symbol, key - 1, 0);
         keys->addWidget(list, key - 1, 1);
         ShowKey(key);

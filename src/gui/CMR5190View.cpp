@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <numeric>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
 #include "core/model/BlankImage.h"
@@ -17,6 +18,7 @@
 #include "gui/CMR5190Doc.h"
 #include "gui/ChannelDelegate.h"
 #include "gui/ChannelTableView.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 
@@ -55,6 +57,10 @@ CMR5190View::CMR5190View(CMR5190Doc& doc, QWidget* parent)
     connect(model_, &QAbstractItemModel::dataChanged, this, &CMR5190View::UpdateDetailButtons);
     connect(this, &CMR5190View::DetailRequested, this, &CMR5190View::OnChannelDetails);
     qApp->installEventFilter(this);
+    SetHelpContext(this, [this]() -> std::optional<std::uint32_t> {
+        return help::FormContext(current_.column, ListOpen(),
+                                 current_.row <= TrunkingRowCount(doc_.Image()));
+    });
     // A detail button reached by mouse is remembered like a cell.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (int r = 1; r <= kFormRows; ++r)
@@ -240,6 +246,14 @@ void CMR5190View::RestoreFocus() {
     // A dialog over the window (the file dialog's preview among them) keeps its focus.
     if (fileDialogShowing_ || QApplication::activeModalWidget()) return;
     FocusCell(current_);
+}
+
+bool CMR5190View::ListOpen() const {
+    // The list is a child of its table; its popup is a window of its own owned by the list.
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        for (const ChannelTableView* view : views_)
+            if (w->parentWidget() == view->viewport()) return true;
+    return false;
 }
 
 bool CMR5190View::eventFilter(QObject* watched, QEvent* event) {

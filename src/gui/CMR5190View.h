@@ -99,6 +99,8 @@ private:
     // control gets the focus back.
     void OnActivated();
     void RestoreFocus();
+    // A cell's drop-down list (or its popup) has the focus.
+    bool ListOpen() const;
 
     CMR5190Doc& doc_;
     ChannelTableModel* model_;

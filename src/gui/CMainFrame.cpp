@@ -26,6 +26,7 @@
 #include "gui/COptDlg.h"
 #include "gui/CSplashWindow.h"
 #include "gui/ListingPrint.h"
+#include "gui/HelpDispatch.h"
 #include "gui/MessageService.h"
 #include "gui/QuickEntry.h"
 #include "gui/RadioLink.h"
@@ -56,7 +57,8 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
       doc_(doc),
       view_(new CMR5190View(doc, this)),
       radio_(std::make_unique<RadioLink>(*this, doc)),
-      print_(std::make_unique<ListingPrint>(doc, *this)) {
+      print_(std::make_unique<ListingPrint>(doc, *this)),
+      help_(new HelpDispatch(this)) {
     // Below the form's natural size the window scrolls instead of cutting columns off.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName("formScroller");
@@ -138,7 +140,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
          kBackupText,
          {},
          choice(cmd::BackupBeforeWrite, &WriteChoices::backupBeforeWrite)},
-        {cmd::HelpTopics, Help, 3002051, {}, nullptr},
+        {cmd::HelpTopics, Help, 3002051, {}, [this] { help_->ShowTopics(); }},
         {cmd::About, Help, 3002053, {}, [this] { OnAbout(); }},
     };
 }

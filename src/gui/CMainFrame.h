@@ -16,10 +16,11 @@ namespace tarnwick {
 class CMR5190Doc;
 class CMR5190View;
 class ListingPrint;
+class HelpDispatch;
 class RadioLink;
 
-// The main window: menus, toolbar, status bar with date and time, the title, and the
-// question before closing.
+// The main window: menus, toolbar, status bar with date and time, the title, the help
+// dispatch, and the question before closing.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ public:
     CMR5190View* View() const { return view_; }
     RadioLink& Radio() const { return *radio_; }
     ListingPrint& Printing() const { return *print_; }
+    HelpDispatch& HelpDispatcher() const { return *help_; }
     QAction* Action(int command) const;
     QMenu* Menu(int position) const { return menus_.at(position); }
     QLabel* DatePane() const { return date_; }
@@ -74,6 +76,7 @@ private:
     CMR5190View* view_;
     std::unique_ptr<RadioLink> radio_;
     std::unique_ptr<ListingPrint> print_;
+    HelpDispatch* help_;
     std::vector<QMenu*> menus_;
     std::map<int, QAction*> actions_;
     QLabel* date_ = nullptr;

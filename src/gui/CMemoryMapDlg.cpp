@@ -9,9 +9,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/settings/Setting.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/FocusRules.h"
+#include "gui/HelpContext.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -31,6 +33,9 @@ CMemoryMapDlg::CMemoryMapDlg(CMR5190Doc& doc, QWidget* parent)
       grid_(new QTableWidget(kMapRows, kMapColumns, this)),
       edit_(new QLineEdit(grid_->viewport())),
       address_(new QLabel(this)) {
+    SetHelpContext(this, help::DialogContext(155));
+    // No help for the raw view.
+    SetHelpContext(grid_, [] { return std::optional<std::uint32_t>(); });
     grid_->setObjectName("1037");
     edit_->setObjectName("1003");
     address_->setObjectName("1038");
@@ -131,7 +136,7 @@ bool CMemoryMapDlg::GridKey(QKeyEvent* key) {
     } else if (key->key() == Qt::Key_Left && Current().column == 1) {
         SetCurrent(MapStepBack(Current()));
     } else {
-        return key->key() == Qt::Key_F1;  // no help for the raw view
+        return false;
     }
     return true;
 }

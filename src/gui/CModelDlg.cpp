@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/ProgramState.h"
 #include "core/text/TextIds.h"
 #include "gui/CMR5190Doc.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 
@@ -32,6 +34,7 @@ CModelDlg::CModelDlg(CMR5190Doc& doc, QWidget* parent)
       service_(new QCheckBox(Tr(txt::ServiceBox), this)),
       ok_(new QPushButton(Tr(txt::Ok), this)),
       cancel_(new QPushButton(Tr(txt::Cancel), this)) {
+    SetHelpContext(this, help::ctx::Model);
     setWindowTitle(Tr(txt::ModelDialogCaption));
     models_->setObjectName("1079");
     bands_->setObjectName("1081");

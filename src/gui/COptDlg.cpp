@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/ProgramState.h"
 #include "core/model/ChannelReferences.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 #include "gui/UpDown.h"
@@ -31,6 +33,7 @@ QLabel* Label(int textId, const char* id, QWidget* parent) {
 }  // namespace
 
 COptDlg::COptDlg(CMR5190Doc& doc, QWidget* parent) : CFeatureDlg(doc, kCaption, parent) {
+    SetHelpContext(this, help::ctx::OptionalFeatures);
     State().trunkGroupCountChanged = false;
     groupCountAtOpening_ = Image()[off::TrunkGroupCount];
 
@@ -46,6 +49,7 @@ COptDlg::COptDlg(CMR5190Doc& doc, QWidget* parent) : CFeatureDlg(doc, kCaption, 
     reset_ = AddNumber("1102", "1010", 2, kReset.limit, 1);
     minimum_ = AddNumber("1107", "1012", 2, kMinimum.limit, 1);
     squelch_ = AddNumber("1385", "1386", 1, kSquelch.limit, 1);
+    SetHelpContext(squelch_.edit, help::ctx::OptionalSquelch);
     password_ = DigitEdit(static_cast<int>(off::PasswordLength), this);
     password_->setObjectName("1103");
     password_->setValidator(
@@ -73,6 +77,7 @@ COptDlg::COptDlg(CMR5190Doc& doc, QWidget* parent) : CFeatureDlg(doc, kCaption, 
     optionColumn->addStretch();
 
     dataChannel_ = new QComboBox(this);
+    SetHelpContext(dataChannel_, help::ctx::OptionalDataChannel);
     dataChannel_->setObjectName("1387");
     pttId_ = new QComboBox(this);
     pttId_->setObjectName("1373");

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/link/LinkTexts.h"
 #include "core/text/TextIds.h"
 #include "gui/CTarnwickApp.h"
+#include "gui/HelpContext.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
 
@@ -36,6 +38,7 @@ CPasswordDlg::CPasswordDlg(Accept accept, const std::string& line1, const std::s
       line2_(MessageEdit(line2, "1087", this)),
       ok_(new QPushButton(Tr(txt::Ok), this)),
       cancel_(new QPushButton(Tr(txt::Cancel), this)) {
+    SetHelpContext(this, help::ctx::Read);
     setWindowTitle(Tr(link::txt::PasswordCaption));
     edit_->setObjectName("1186");
     edit_->setEchoMode(QLineEdit::Password);

@@ -14,10 +14,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/app/HelpContexts.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/PortChoice.h"
 #include "core/link/SerialDeviceInfo.h"
 #include "core/text/TextIds.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -55,6 +57,7 @@ CPortDlg::CPortDlg(link::CCommPort& port, QWidget* parent)
       port_(port),
       ok_(new QPushButton(Tr(txt::Ok), this)),
       cancel_(new QPushButton(Tr(txt::Cancel), this)) {
+    SetHelpContext(this, help::ctx::Port);
     setWindowTitle(Tr(link::txt::PortDialogCaption));
     auto* group = new QGroupBox(Tr(link::txt::PortDialogCaption), this);
     group->setObjectName("1208");

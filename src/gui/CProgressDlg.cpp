@@ -4,12 +4,15 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
+#include "gui/HelpContext.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
 
 CProgressDlg::CProgressDlg(int captionId, int maximum, QWidget* parent)
     : QDialog(parent), line_(new QLabel(Tr(captionId), this)), bar_(new QProgressBar(this)) {
+    SetHelpContext(this, help::DialogContext(164));
     setObjectName("progress");
     setWindowTitle(Tr(captionId));
     setModal(false);

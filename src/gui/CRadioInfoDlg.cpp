@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/app/HelpContexts.h"
 #include "core/link/LinkTexts.h"
 #include "core/text/TextIds.h"
 #include "gui/CTarnwickApp.h"
+#include "gui/HelpContext.h"
 #include "gui/NamedLabel.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -19,6 +21,7 @@ CRadioInfoDlg::CRadioInfoDlg(const link::RadioInfoView& info, QWidget* parent)
       band_(NamedLabel(Qs(info.bandVariant), "1212", this)),
       information_(NamedLabel(QString::fromLatin1(info.information.c_str()), "1213", this)),
       ok_(new QPushButton(Tr(txt::Ok), this)) {
+    SetHelpContext(this, help::DialogContext(195));
     setWindowTitle(Tr(link::txt::InfoCaption));
     // Blanks in the information text line up only in a fixed-pitch font.
     information_->setFont(FixedPitchFont());

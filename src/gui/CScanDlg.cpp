@@ -5,8 +5,10 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/Scan.h"
 #include "gui/EnterWrap.h"
+#include "gui/HelpContext.h"
 #include "gui/SpinEdit.h"
 #include "gui/Texts.h"
 
@@ -22,6 +24,8 @@ CScanDlg::CScanDlg(CMR5190Doc& doc, QWidget* parent)
     : CFeatureDlg(doc, kScanCaption, parent),
       revert_(new QComboBox(this)),
       offHook_(new QCheckBox(Tr(txt::ScanOffHookLabel), this)) {
+    SetHelpContext(this, help::ctx::Scan);
+    SetHelpContext(revert_, help::ctx::ScanRevertChannel);
     TakeSnapshot();
     ConfigImage& image = Image();
     revert_->setObjectName("1108");

@@ -11,9 +11,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/settings/BoardSetting.h"
 #include "core/trunking/BoardFields.h"
 #include "gui/CMR5190Doc.h"
+#include "gui/HelpContext.h"
 #include "gui/SpinEdit.h"
 #include "gui/Texts.h"
 
@@ -45,6 +47,7 @@ CSmarTrunkDlg::CSmarTrunkDlg(CMR5190Doc& doc, QWidget* parent)
       saved_(doc.Board()),
       tabs_(new QTabWidget(this)),
       accessCode_(new QPushButton(Tr(txt::AccessCodeButton), this)) {
+    SetHelpContext(this, help::ctx::SmarTrunk);
     tabs_->setObjectName("tabs");
     accessCode_->setObjectName("accessCode");
     accessCode_->setAutoDefault(false);
@@ -71,6 +74,7 @@ CSmarTrunkDlg::CSmarTrunkDlg(CMR5190Doc& doc, QWidget* parent)
     codes_->setColumnWidth(0, 50);
     codes_->setColumnWidth(1, 100);
     tabs_->addTab(codes_, Tr(txt::CodeTableTab));
+    SetTabHelpContexts(tabs_, help::ctx::SmarTrunkTabs);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "core/app/Backups.h"
+#include "core/app/InstallLayout.h"
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
 #include "core/app/WindowTitle.h"
@@ -80,7 +81,7 @@ bool CTarnwickApp::InitInstance() {
 
 bool CTarnwickApp::LoadLanguage() {
     LanguageTable& texts = Texts();
-    texts.SetDirectory(programFolder_.toStdString());
+    texts.SetDirectory(SharedFilesFolder(programFolder_.toStdString()));
     const LoadResult result = texts.LoadBuiltIn();
     if (result == LoadResult::Ok) return true;
     const char* text =

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/Telvar.h"
+#include "gui/HelpContext.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/SpinEdit.h"
 #include "gui/Texts.h"
@@ -25,6 +27,7 @@ CTelvarDlg::CTelvarDlg(CMR5190Doc& doc, QWidget* parent)
       id_(DigitEdit(4, this)),
       delay_(new SpinEdit("[0-9]*", 4, this)),
       baud_(new QComboBox(this)) {
+    SetHelpContext(this, help::ctx::Telvar);
     TakeSnapshot();
     fleet_->setObjectName("fleet");
     id_->setObjectName("id");

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "core/app/HelpContexts.h"
 #include "core/model/Frequency.h"
 #include "gui/EnterWrap.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 
@@ -23,6 +25,7 @@ constexpr int kRowsPerColumn = 8;
 
 CTestFreqDlg::CTestFreqDlg(CMR5190Doc& doc, QWidget* parent)
     : CFeatureDlg(doc, txt::TestFrequencyCaption, parent) {
+    SetHelpContext(this, help::ctx::TestFrequency);
     TakeSnapshot();
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;

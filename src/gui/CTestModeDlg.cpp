@@ -11,12 +11,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "core/app/HelpContexts.h"
 #include "core/link/AlignmentRecord.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/Tuning.h"
 #include "core/model/DataFile.h"
 #include "core/model/SafeFile.h"
 #include "gui/CTuningDlg.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/TestModeControls.h"
@@ -76,6 +78,14 @@ CTestModeDlg::CTestModeDlg(link::CTestMode& mode, const ConfigImage& image, QWid
       print_(Named(new QPushButton(Tr(kPrintText), this), "1034")),
       save_(Named(new QPushButton(Tr(kSaveRecordText), this), "SaveRecord")),
       volume_(new VolumeControl(mode, this)) {
+    SetHelpContext(this, help::ctx::TestMode);
+    SetHelpContext(items_, [this]() -> std::optional<std::uint32_t> {
+        const auto row = static_cast<std::size_t>(items_->currentRow());
+        return row < std::size(help::ctx::TuningItems) ? help::ctx::TuningItems[row]
+                                                       : help::ctx::TestMode;
+    });
+    SetHelpContext(ptt_, help::ctx::Ptt);
+    SetHelpContext(volume_, help::ctx::Volume);
     setWindowTitle(Tr(link::txt::TestModeCaption));
     for (int n : link::FilledTestChannels(image_)) channels_->addItem(QString::number(n));
     for (int s = 1; s <= link::kSignallingPatterns; ++s) patterns_->addItem(QString::number(s));

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/features/QuickEntry.h"
 #include "core/trunking/TrunkTable.h"
+#include "gui/HelpContext.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
 
@@ -16,6 +18,7 @@ namespace tarnwick {
 CTrunkCopyDlg::CTrunkCopyDlg(CMR5190Doc& doc, Kind kind, int group, int row, QWidget* parent)
     : CFeatureDlg(doc, kind == Kind::Row ? txt::CopyChannelCaption : txt::CopyGroupCaption, parent),
       target_(DigitEdit(kind == Kind::Row ? 2 : 1, this)) {
+    SetHelpContext(this, help::ctx::TrunkCopy);
     target_->setObjectName("target");
     auto* form = new QFormLayout;
     form->addRow(Tr(txt::TrunkGroupLabel), new QLabel(QString::number(group), this));

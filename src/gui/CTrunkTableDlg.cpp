@@ -6,12 +6,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/text/TextIds.h"
 #include "core/view/ChannelForm.h"
 #include "gui/CEncodeToneDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/CTrunkCopyDlg.h"
 #include "gui/CTxFreqDlg.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 #include "gui/TrunkDelegate.h"
@@ -29,6 +31,7 @@ CTrunkTableDlg::CTrunkTableDlg(CMR5190Doc& doc, int group, bool restrictedVarian
       model_(new TrunkTableModel(doc.Image(), group, restrictedVariant, this)),
       delegate_(new TrunkDelegate(*model_, this)),
       table_(new QTableView(this)) {
+    SetHelpContext(this, help::ctx::TrunkTable);
     TakeSnapshot();
     setWindowTitle(Qs(TrunkTableCaption(group)));
     table_->setObjectName("table");

@@ -11,8 +11,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "core/app/HelpContexts.h"
 #include "core/link/LinkTexts.h"
 #include "core/text/TextIds.h"
+#include "gui/HelpContext.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/TestModeControls.h"
 #include "gui/Texts.h"
@@ -31,6 +33,9 @@ CTuningDlg::CTuningDlg(link::TuningSession& session, std::uint8_t bandByte, QWid
       ok_(new QPushButton(Tr(txt::Ok), this)),
       cancel_(new QPushButton(Tr(txt::Cancel), this)),
       volume_(new VolumeControl(session.Mode(), this)) {
+    SetHelpContext(this, help::ctx::TestMode);
+    SetHelpContext(ptt_, help::ctx::Ptt);
+    SetHelpContext(volume_, help::ctx::Volume);
     link::CTestMode& mode = session.Mode();
     setWindowTitle(Qs(link::TuningCaption(session.Item(), mode.State().wide)));
     tabs_->setObjectName("1020");

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/ProgramState.h"
 #include "core/features/QuickEntry.h"
 #include "core/model/Frequency.h"
 #include "core/view/ChannelForm.h"
 #include "gui/CMR5190Doc.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -55,12 +57,15 @@ CTxFreqDlg::CTxFreqDlg(CMR5190Doc& doc, int channel, QWidget* parent)
                                      State().restrictedVariant, true)
                   .outOfBand;
           },
-          parent) {}
+          parent) {
+    SetHelpContext(this, help::ctx::TransmitFrequency);
+}
 
 CTxFreqDlg::CTxFreqDlg(CMR5190Doc& doc, const ChannelRecord& record, Commit commit, QWidget* parent)
     : CFeatureDlg(doc, txt::TxFrequencyCaption, parent),
       commit_(std::move(commit)),
       frequency_(new TxFrequencyEdit(this)) {
+    SetHelpContext(this, help::ctx::TrunkTransmitFrequency);
     const QString rx = Qs(FormatRxFrequency(record));
     auto* shownRx = new QLabel(rx, this);
     shownRx->setObjectName("1210");

@@ -2,12 +2,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QHelpContentWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
@@ -41,6 +44,7 @@
 #include "gui/CTuningDlg.h"
 #include "gui/CTxFreqDlg.h"
 #include "gui/ListingPrint.h"
+#include "gui/HelpDispatch.h"
 #include "gui/MessageService.h"
 #include "gui/RadioLink.h"
 
@@ -256,6 +260,17 @@ int main(int argc, char** argv) {
     splash->close();
 
     ok &= TestModeShots(frame, doc.Image(), out);
+
+    // The manual at its contents, then at a dialog's page.
+    frame.HelpDispatcher().ShowTopics();
+    HelpWindow* help = frame.HelpDispatcher().Window();
+    QElapsedTimer built;
+    built.start();
+    while (help->Contents()->model()->rowCount() == 0 && built.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ok &= help->grab().save(out.filePath("help-contents.png"));
+    frame.HelpDispatcher().ShowContext(help::ctx::Model);
+    ok &= help->grab().save(out.filePath("help-model.png"));
     std::printf("screenshots in %s: %s\n", qPrintable(out.absolutePath()), ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

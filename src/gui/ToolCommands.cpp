@@ -2,6 +2,7 @@
 // against what a technician should look at before writing.
 #include <QFileInfo>
 
+#include "core/app/HelpContexts.h"
 #include "core/app/ProgramState.h"
 #include "core/model/DataFile.h"
 #include "core/tools/ConfigCheck.h"
@@ -10,6 +11,7 @@
 #include "gui/CMR5190Doc.h"
 #include "gui/CMR5190View.h"
 #include "gui/CResultListDlg.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
 
@@ -42,6 +44,7 @@ void CMR5190View::OnCompareWith() {
     CResultListDlg dialog(TrStripped(kCompareCaption).remove("...") + " " + QFileInfo(path).fileName(),
                           {Tr(kSettingHeading), Tr(kThisHeading), Tr(kOtherHeading)}, rows,
                           Tr(kSameText), this);
+    SetHelpContext(&dialog, help::ctx::CompareWith);
     MessageService::Run(dialog);
 }
 
@@ -53,6 +56,7 @@ void CMR5190View::OnCheckConfiguration() {
     CResultListDlg dialog(TrStripped(kCheckCaption),
                           {Tr(kSeverityHeading), Tr(kSettingHeading), Tr(kValueHeading), Tr(kFindingHeading)},
                           rows, Tr(txt::CheckInOrder), this);
+    SetHelpContext(&dialog, help::ctx::CheckConfiguration);
     MessageService::Run(dialog);
 }
 

@@ -1,3 +1,4 @@
+#include <QIcon>
 #include <clocale>
 #include <exception>
 
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv) {
     tarnwick::GuardedApplication app(argc, argv);
+    // The installed menu entry carries this name; the desktop matches windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.meridan.Tarnwick"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/tarnwick.svg")));
     std::setlocale(LC_ALL, "");
     QStringList words = QCoreApplication::arguments();
     words.removeFirst();

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #endif
 
+#include "core/app/InstallLayout.h"
+
 namespace tarnwick {
 
 bool IsServiceCommandLine(const std::vector<std::string>& arguments) {
@@ -25,6 +27,8 @@ bool IsRestrictedVariant(const std::string& lid) {
 std::string ResolveDataFolder(const std::string& saved, const std::string& programFolder,
                               const std::string& fallback) {
     if (!saved.empty()) return saved;
+    // An installed program's folder (/usr/bin) is no place for data, even for root.
+    if (SharedFilesFolder(programFolder) != programFolder) return fallback;
     const std::string beside = (std::filesystem::path(programFolder) / "Data").string();
     return FolderWritable(beside) ? beside : fallback;
 }

@@ -30,7 +30,8 @@ bool IsServiceCommandLine(const std::vector<std::string>& arguments);
 bool IsRestrictedVariant(const std::string& lid);
 
 // The data folder at start: a saved folder is kept as it is, even when it is gone;
-// otherwise "Data" beside the program when that can be written, else `fallback`.
+// otherwise "Data" beside the program when that can be written and the program is not an
+// installed one, else `fallback`.
 std::string ResolveDataFolder(const std::string& saved, const std::string& programFolder,
                               const std::string& fallback);
 

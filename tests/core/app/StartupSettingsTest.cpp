@@ -46,6 +46,12 @@ TEST(StartupSettings, DataFolderKeepsSavedAndDefaultsBesideProgram) {
     const fs::path file = base / "plainfile";
     { std::ofstream(file) << 'x'; }
     EXPECT_EQ(ResolveDataFolder("", file.string(), "/fallback"), "/fallback");
+    // An installed program (language files in ../share/tarnwick) keeps nothing beside itself.
+    fs::create_directories(base / "usr" / "bin");
+    fs::create_directories(base / "usr" / "share" / "tarnwick");
+    { std::ofstream(base / "usr" / "share" / "tarnwick" / "Common.lng") << 'x'; }
+    EXPECT_EQ(ResolveDataFolder("", (base / "usr" / "bin").string(), "/fallback"), "/fallback");
+    EXPECT_FALSE(fs::exists(base / "usr" / "bin" / "Data"));
     fs::remove_all(base);
 }
 

@@ -23,9 +23,9 @@ TEST(TextIdsTest, SectionsHoldTheirCountsAndItemRanges) {
         {3006, {14, 1, 27}},  {3007, {7, 1, 13}},  {3008, {4, 1, 7}},   {3009, {13, 1, 25}},
         {3010, {59, 1, 151}}, {3011, {12, 1, 23}}, {3012, {29, 1, 59}}, {3013, {23, 1, 45}},
         {3014, {1, 1, 1}},    {3015, {22, 1, 45}}, {3016, {4, 1, 7}},   {3017, {48, 1, 95}},
-        {3018, {11, 1, 23}},  {3019, {79, 1, 157}}, {3020, {57, 1, 185}}};
+        {3018, {11, 1, 23}},  {3019, {79, 1, 157}}, {3020, {61, 1, 185}}};
     const auto& ids = BuiltInTextIds();
-    ASSERT_EQ(ids.size(), 551u);
+    ASSERT_EQ(ids.size(), 555u);
     ASSERT_EQ(std::set<std::int32_t>(ids.begin(), ids.end()).size(), ids.size()) << "duplicate";
 
     std::map<int, SectionSpan> actual;
