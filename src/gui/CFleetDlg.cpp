@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/app/HelpContexts.h"
 #include "core/text/TextIds.h"
 #include "gui/FleetTexts.h"
+#include "gui/HelpContext.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
@@ -41,6 +43,7 @@ QLineEdit* AddPathRow(QGridLayout* grid, int row, int labelId, bool forSaving, Q
 
 CFleetDlg::CFleetDlg(const FleetChoices& initial, QWidget* parent) : QDialog(parent) {
     setWindowTitle(TrStripped(fleet::txt::MenuEntry).remove("..."));
+    SetHelpContext(this, help::ctx::FleetJob);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(16, 16, 16, 12);
     auto* intro = new QLabel(Tr(fleet::txt::Intro), this);

@@ -2,6 +2,7 @@
 // settings of its row in the units file, and a log that lets a stopped job go on later.
 #include <QFileInfo>
 
+#include "core/app/HelpContexts.h"
 #include "core/link/LinkTexts.h"
 #include "core/model/SafeFile.h"
 #include "core/tools/FleetJob.h"
@@ -11,6 +12,7 @@
 #include "gui/CMainFrame.h"
 #include "gui/CResultListDlg.h"
 #include "gui/FleetTexts.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/RadioLink.h"
 #include "gui/Texts.h"
@@ -117,6 +119,7 @@ void RadioLink::OnFleetJob() {
     CResultListDlg list(TrStripped(fleet::txt::MenuEntry).remove("..."),
                         {Tr(fleet::txt::UnitHeading), Tr(fleet::txt::ResultHeading)}, rows,
                         Tr(fleet::txt::NoUnitRun), &frame_);
+    SetHelpContext(&list, help::ctx::FleetJob);
     MessageService::Run(list);
     view.FocusCell(view.CurrentCell());
 }

@@ -41,6 +41,7 @@ constexpr ContextPage kPages[] = {
     {1377, "trunking-board.html#alignment"},
     {ctx::CompareWith, "compare.html"},
     {ctx::CheckConfiguration, "check.html"},
+    {ctx::FleetJob, "fleet-job.html"},
     {ctx::VerifyAfterWrite, "verify-and-backups.html#verify"},
     {32831, "verify-and-backups.html#backups"},
     // The channel form.
@@ -194,6 +195,7 @@ constexpr CommandTopic kMenuTopics[] = {
     {cmd::BoardAlignment, 1377},
     {cmd::CompareWith, ctx::CompareWith},
     {cmd::CheckConfiguration, ctx::CheckConfiguration},
+    {cmd::FleetJob, ctx::FleetJob},
     {cmd::VerifyAfterWrite, ctx::VerifyAfterWrite},
     {cmd::BackupBeforeWrite, 32831},
     {cmd::ServiceSettings, 1281},

@@ -58,6 +58,7 @@ constexpr std::uint32_t FormBase = 0x80650000;
 // Commands this program adds carry their command id as their number.
 constexpr std::uint32_t CompareWith = 32815;
 constexpr std::uint32_t CheckConfiguration = 32816;
+constexpr std::uint32_t FleetJob = 32880;
 constexpr std::uint32_t VerifyAfterWrite = 32830;
 // Pages of tabbed dialogs in tab order, the test mode's tuning items in list order.
 constexpr std::uint32_t DtmfTabs[] = {1378, 1379, 1380};
