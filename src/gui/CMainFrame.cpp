@@ -24,6 +24,7 @@
 #include "gui/CSplashWindow.h"
 #include "gui/MessageService.h"
 #include "gui/QuickEntry.h"
+#include "gui/BoardLink.h"
 #include "gui/RadioLink.h"
 #include "gui/Texts.h"
 
@@ -51,7 +52,8 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
     : QMainWindow(parent),
       doc_(doc),
       view_(new CMR5190View(doc, this)),
-      radio_(std::make_unique<RadioLink>(*this, doc)) {
+      radio_(std::make_unique<RadioLink>(*this, doc)),
+      board_(std::make_unique<BoardLink>(*this, doc)) {
     setCentralWidget(view_);
     BuildMenus();
     BuildToolBar();
@@ -71,6 +73,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
     using K = QKeySequence;
     auto slot = [this](void (CMR5190View::*f)()) { return [this, f] { (view_->*f)(); }; };
     auto radio = [this](void (RadioLink::*f)()) { return [this, f] { (radio_.get()->*f)(); }; };
+    auto board = [this](void (BoardLink::*f)()) { return [this, f] { (board_.get()->*f)(); }; };
     // A check item: its tick is the choice.
     auto choice = [this](int id, bool WriteChoices::*flag) {
         return [this, id, flag] { RadioWriteChoices().*flag = actions_.at(id)->isChecked(); };
@@ -101,9 +104,9 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::Write, Program, 3002039, K("Ctrl+W"), radio(&RadioLink::OnWrite)},
         {cmd::TestMode, Program, 3002041, K("Ctrl+T"), radio(&RadioLink::OnTestMode)},
         {cmd::MemoryMap, Program, 3002043, K("Ctrl+M"), slot(&CMR5190View::OnMemoryMap)},
-        {cmd::BoardRead, Program, 3019119, K("Ctrl+K"), nullptr},
-        {cmd::BoardWrite, Program, 3019121, K("Ctrl+B"), nullptr},
-        {cmd::BoardAlignment, Program, kAlignmentText, K("Ctrl+A"), nullptr},
+        {cmd::BoardRead, Program, 3019119, K("Ctrl+K"), board(&BoardLink::OnRead)},
+        {cmd::BoardWrite, Program, 3019121, K("Ctrl+B"), board(&BoardLink::OnWrite)},
+        {cmd::BoardAlignment, Program, kAlignmentText, K("Ctrl+A"), board(&BoardLink::OnAlignment)},
         {cmd::RadioInformation, Tools, 3002057, {}, radio(&RadioLink::OnRadioInformation)},
         {cmd::CheckConfiguration, Tools, 3020027, {}, slot(&CMR5190View::OnCheckConfiguration)},
         {cmd::Port, Setup, 3002047, {}, radio(&RadioLink::OnPort)},

@@ -15,6 +15,7 @@ namespace tarnwick {
 
 class CMR5190Doc;
 class CMR5190View;
+class BoardLink;
 class RadioLink;
 
 // The main window: menus, toolbar, status bar with date and time, the title, and the
@@ -28,6 +29,7 @@ public:
 
     CMR5190View* View() const { return view_; }
     RadioLink& Radio() const { return *radio_; }
+    BoardLink& Board() const { return *board_; }
     QAction* Action(int command) const;
     QMenu* Menu(int position) const { return menus_.at(position); }
     QLabel* DatePane() const { return date_; }
@@ -71,6 +73,7 @@ private:
     CMR5190Doc& doc_;
     CMR5190View* view_;
     std::unique_ptr<RadioLink> radio_;
+    std::unique_ptr<BoardLink> board_;
     std::vector<QMenu*> menus_;
     std::map<int, QAction*> actions_;
     QLabel* date_ = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/CProgressDlg.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -24,6 +26,8 @@ CProgressDlg::CProgressDlg(int captionId, int maximum, QWidget* parent)
 }
 
 void CProgressDlg::SetPosition(int position) {
+    // The board's transfers end a little past their range; the bar then shows it full.
+    position = std::min(position, bar_->maximum());
     if (bar_->value() == position) return;
     bar_->setValue(position);
     bar_->repaint();

@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QSettings>
-#include <vector>
 
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"
@@ -18,62 +16,11 @@
 #include "gui/CRadioInfoDlg.h"
 #include "gui/CTestModeDlg.h"
 #include "gui/MessageService.h"
+#include "gui/TransferGuard.h"
 #include "gui/Texts.h"
 
 namespace tarnwick {
 
-namespace {
-
-// While the radio is busy the main window takes no command and no input: nothing typed,
-// clicked or triggered may start a second command or edit the image under the transfer.
-// Its commands are greyed meanwhile; input that arrives is thrown away, not replayed.
-class TransferGuard : public QObject {
-public:
-    explicit TransferGuard(QWidget& window) : window_(window) {
-        for (QAction* action : window_.findChildren<QAction*>())
-            if (action->isEnabled()) {
-                action->setEnabled(false);
-                disabled_.push_back(action);
-            }
-        qApp->installEventFilter(this);
-    }
-    ~TransferGuard() override {
-        QCoreApplication::processEvents();  // input held back during the transfer ends here
-        qApp->removeEventFilter(this);
-        for (QAction* action : disabled_)
-            if (action) action->setEnabled(true);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
-            return false;
-        switch (event->type()) {
-            case QEvent::ShortcutOverride:
-                // Taken here, a key never becomes a shortcut; its key press is dropped below.
-                event->accept();
-                return true;
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::Close:
-                event->ignore();
-                return true;
-            default:
-                return false;
-        }
-    }
-
-private:
-    QWidget& window_;
-    std::vector<QPointer<QAction>> disabled_;
-};
-
-}  // namespace
 
 link::CCommPort& RadioPort() {
     static link::CCommPort port;

@@ -1,6 +1,7 @@
 // Renders the main window and the file and model dialogs into PNG files for review.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QTabWidget>
@@ -9,6 +10,7 @@
 #include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
+#include "gui/CAccessCodeDlg.h"
 #include "gui/CChannelDlg.h"
 #include "gui/CCopyChannelDlg.h"
 #include "gui/CCustomFileDlg.h"
@@ -173,6 +175,13 @@ int main(int argc, char** argv) {
         smarTrunk.reject();
     }
     shoot(CTrunkTableDlg(doc, 1, false, &frame), "trunk-table-dialog.png");
+    shoot(CAccessCodeDlg("54321", &frame), "access-code-dialog.png");
+    {
+        CNewAccessCodeDlg newCode(&frame);
+        newCode.NewEdit()->setText("54321");
+        newCode.ConfirmEdit()->setText("543");
+        ok &= Save(newCode, out, "new-access-code-dialog.png");
+    }
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");
