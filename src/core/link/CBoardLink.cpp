@@ -49,12 +49,18 @@ void CBoardLink::Pause(int ms) {
 }
 
 namespace {
+// After the last chunk a count is only taken once the line stays quiet this long (two bytes'
+// time at 9600 baud): the first two bytes of the four-byte write end must not pass for a chunk
+// acknowledgement.
+constexpr int kSettleMs = 2;
+
 template <typename Done>
-bool WaitUntil(LinkPort& port, LinkUi& ui, int timeoutMs, Done done) {
+bool WaitUntil(LinkPort& port, LinkUi& ui, int timeoutMs, int settleMs, Done done) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        if (done(port.BytesWaiting())) return true;
+        if (done(port.BytesWaiting()) && (settleMs == 0 || !port.WaitForInput(settleMs)))
+            return true;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
@@ -64,15 +70,16 @@ bool WaitUntil(LinkPort& port, LinkUi& ui, int timeoutMs, Done done) {
 }
 }  // namespace
 
-bool CBoardLink::WaitFor(std::size_t count, bool orTwo) {
+bool CBoardLink::WaitFor(std::size_t count, bool orTwo, bool settle) {
     const int n = static_cast<int>(count);
-    return WaitUntil(port_, ui_, timing_.replyTimeoutMs,
+    return WaitUntil(port_, ui_, timing_.replyTimeoutMs, settle ? kSettleMs : 0,
                      [&](int waiting) { return waiting == n || (orTwo && waiting == 2); });
 }
 
 bool CBoardLink::WaitForAtLeast(std::size_t count) {
     const int n = static_cast<int>(count);
-    return WaitUntil(port_, ui_, timing_.replyTimeoutMs, [&](int waiting) { return waiting >= n; });
+    return WaitUntil(port_, ui_, timing_.replyTimeoutMs, 0,
+                     [&](int waiting) { return waiting >= n; });
 }
 
 bool CBoardLink::CommError() {
@@ -190,7 +197,7 @@ bool CBoardLink::WritePass(const BoardDataBlock& block) {
         position += ChunkChars;
         ui_.ProgressSet(static_cast<int>(position));
         Pause(10);
-        if (WaitFor(2)) {
+        if (WaitFor(2, false, i == WriteChunks - 1)) {
             std::uint8_t ack[2] = {};
             if (Read(ack, 2) && (ack[0] == '\n' || ack[1] == '\r')) continue;
         } else {

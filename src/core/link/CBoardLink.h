@@ -71,7 +71,8 @@ private:
     void Leave();
     void Pause(int ms);
     // Waits until `count` bytes are waiting (with `orTwo`, two will do as well); false on time-out.
-    bool WaitFor(std::size_t count, bool orTwo = false);
+    // With `settle` the count must also stay as it is for a moment.
+    bool WaitFor(std::size_t count, bool orTwo = false, bool settle = false);
     bool WaitForAtLeast(std::size_t count);
     bool Read(std::uint8_t* bytes, std::size_t count) { return port_.Read(bytes, count); }
     void Send(std::string_view frame) { port_.WriteString(frame); }

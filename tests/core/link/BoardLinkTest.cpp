@@ -143,6 +143,19 @@ TEST_F(BoardLinkTest, WriteSendsHundredChunks) {
     EXPECT_EQ(ui.progress, 400);
 }
 
+// The write end may be seen half arrived: two bytes that are not the last chunk's answer.
+TEST_F(BoardLinkTest, WriteEndArrivingInParts) {
+    ui.codes = {"12345"};
+    StoreAccessCode(block, "12345");
+    Greet();
+    port.Add(B("03\r\n"));
+    for (int i = 0; i < 99; ++i) port.Add(B(block.Chars().substr(4 * i, 4) + "\r\n"), B("\n\r"));
+    port.AddStream(B(block.Chars().substr(396) + "\r\n"), {B("\n\r"), B("\n\r")});
+    port.Add(kEnd);
+    EXPECT_TRUE(link.WriteToBoard(block));
+    ExpectScriptDone();
+}
+
 // A set new code opens the prompt prefilled; the code typed over it is only sent.
 TEST_F(BoardLinkTest, NewCodeTravelsInTheBlock) {
     SetNewAccessCode(block, state, "54321");

@@ -76,7 +76,13 @@ public:
         }
         return static_cast<int>(input_.size());
     }
-    bool WaitForInput(int) override { return false; }
+    // A reply streamed in parts goes on arriving while the program waits.
+    bool WaitForInput(int) override {
+        if (stream_.empty()) return false;
+        input_.insert(input_.end(), stream_.front().begin(), stream_.front().end());
+        stream_.pop_front();
+        return true;
+    }
 
     bool Finished() const { return script_.empty(); }
     std::size_t Remaining() const { return script_.size(); }
