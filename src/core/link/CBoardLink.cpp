@@ -113,9 +113,9 @@ bool CBoardLink::TransferHandshake() {
 
 // The board's four-byte answer is complete well before the wait begins, so the wait ends as soon
 // as three are in rather than only at exactly three.
-bool CBoardLink::SendCode(const std::string& code, bool settle) {
+bool CBoardLink::SendCode(const std::string& code, bool longPause) {
     Send(code + "\r\n");
-    if (settle) Pause(200);
+    if (longPause) Pause(200);
     Pause(100);
     std::uint8_t reply[4] = {};
     if (WaitForAtLeast(3) && Read(reply, 4) &&

@@ -81,7 +81,8 @@ private:
     bool AskCode(const BoardDataBlock& block, std::string& code);
 
     bool TransferHandshake();
-    bool SendCode(const std::string& code, bool settle);
+    // The code frame and its answer; a read waits 200 ms longer. On refusal: message, End.
+    bool SendCode(const std::string& code, bool longPause);
     // One pass from the start command; true when it is to be repeated (Retry). A read repeats
     // within the board's session, a write from the handshake on.
     bool ReadPass(BoardDataBlock& block);
