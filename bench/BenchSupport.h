@@ -1,11 +1,10 @@
 #pragma once
 
 // What the benchmarks share: a virtual radio at 9600 baud, and questions answered Cancel.
+#include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fmt/core.h>
 
 #include <string>
 #include <vector>

@@ -29,7 +29,8 @@ public:
 }  // namespace
 
 int main() {
-    const bench::Sim sim({"--board", "--code", "12345", "--frame-gap", std::to_string(kFrameGapMs)});
+    const bench::Sim sim(
+        {"--board", "--code", "12345", "--frame-gap", std::to_string(kFrameGapMs)});
     if (sim.pty.empty()) {
         std::fprintf(stderr, "tarnwick-sim did not start\n");
         return 1;

@@ -40,7 +40,8 @@ int Measure(const std::string& setting, std::vector<std::string> simArgs) {
     const bool readOk = link.ReadTransfer();
     const double readSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (readOk && link.Status().largeMemory)
-        bench::Report("read" + setting, readSeconds, port.bytes, timing.openPauseMs + timing.endPauseMs);
+        bench::Report("read" + setting, readSeconds, port.bytes,
+                      timing.openPauseMs + timing.endPauseMs);
     else
         status = 1, std::fprintf(stderr, "read failed\n");
 

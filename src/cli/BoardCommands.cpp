@@ -79,9 +79,10 @@ void AddBoardCommands(CLI::App& app, int& status) {
     auto* write = app.add_subcommand("board-write", "Write a block file into the trunking board");
     AddBoardOptions(write, writeOpts);
     write->add_option("file", writeOpts.file, "block file to send")->required();
-    write->add_option("--new-code", writeOpts.newCode,
-                      "give the board this access code from now on (sent in the block; --code is "
-                      "still the one it holds now)")
+    write
+        ->add_option("--new-code", writeOpts.newCode,
+                     "give the board this access code from now on (sent in the block; --code is "
+                     "still the one it holds now)")
         ->check(kFiveDigits);
     write->callback([&status] {
         status = WithBoard(writeOpts, [](link::CBoardLink& board, link::BoardState& state) {

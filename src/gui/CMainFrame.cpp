@@ -16,6 +16,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/WindowTitle.h"
 #include "gui/Art.h"
+#include "gui/BoardLink.h"
 #include "gui/CAboutDlg.h"
 #include "gui/CKeyDlg.h"
 #include "gui/CMR5190Doc.h"
@@ -24,7 +25,6 @@
 #include "gui/CSplashWindow.h"
 #include "gui/MessageService.h"
 #include "gui/QuickEntry.h"
-#include "gui/BoardLink.h"
 #include "gui/RadioLink.h"
 #include "gui/Texts.h"
 

@@ -1,10 +1,9 @@
 #include "gui/CProgressDlg.h"
 
-#include <algorithm>
-
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/Texts.h"
 

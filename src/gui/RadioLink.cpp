@@ -16,11 +16,10 @@
 #include "gui/CRadioInfoDlg.h"
 #include "gui/CTestModeDlg.h"
 #include "gui/MessageService.h"
-#include "gui/TransferGuard.h"
 #include "gui/Texts.h"
+#include "gui/TransferGuard.h"
 
 namespace tarnwick {
-
 
 link::CCommPort& RadioPort() {
     static link::CCommPort port;

@@ -37,7 +37,11 @@ struct AlignmentFrame {
 };
 const std::array<AlignmentFrame, 15> kAlignment{{
     {{'A', '4', '3', 0x00}, nullptr},
-    {{}, &kAckB}, {{}, &kAckB}, {{}, &kAckB}, {{}, &kAckB}, {{}, &kAckB},
+    {{}, &kAckB},
+    {{}, &kAckB},
+    {{}, &kAckB},
+    {{}, &kAckB},
+    {{}, &kAckB},
     {{kAlignmentMark}, &kAckB},
     {{0x00}, &kAckB},  // answered kRefusedB when the code was wrong
     {{0x11, 0x00}, &kAckB},
@@ -99,7 +103,10 @@ std::vector<BoardEvent> VirtualBoard::Feed(std::uint8_t byte) {
                          (byte == kTransferMark || byte == kAlignmentMark);
     // A greeting or End starts over whatever the board was doing.
     if (greeted) {
-        BoardEvent e{recent_, {kHandshakeAck}, true, false,
+        BoardEvent e{recent_,
+                     {kHandshakeAck},
+                     true,
+                     false,
                      byte == kTransferMark ? "transfer handshake" : "alignment handshake"};
         mode_ = byte == kTransferMark ? Mode::Code : Mode::Aligning;
         alignStep_ = 0;
@@ -227,7 +234,8 @@ void VirtualBoard::TakeAlignment(BoardEvent& event) {
     const bool refused =
         alignStep_ == kCodeJudged && (alignCode_ != setup_.code || setup_.faults.wrongCode);
     if (step.reply) event.replies = {refused ? kRefusedB : *step.reply};
-    event.remark = refused ? "alignment code refused" : "alignment step " + std::to_string(alignStep_);
+    event.remark =
+        refused ? "alignment code refused" : "alignment step " + std::to_string(alignStep_);
     ++alignStep_;
     if (refused || alignStep_ == kAlignment.size()) mode_ = Mode::Idle;
     if (alignStep_ == kFirstDigit) alignCode_.clear();

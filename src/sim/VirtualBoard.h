@@ -46,8 +46,8 @@ private:
 
     BoardSetup setup_;
     Mode mode_ = Mode::Idle;
-    Bytes frame_;         // the frame being received
-    Bytes recent_;        // the last bytes, where a handshake is looked for in every mode
+    Bytes frame_;           // the frame being received
+    Bytes recent_;          // the last bytes, where a handshake is looked for in every mode
     std::string incoming_;  // the block a write is bringing
     std::size_t alignStep_ = 0;
     std::string alignCode_;

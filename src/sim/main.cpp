@@ -198,8 +198,9 @@ int main(int argc, char** argv) {
         "--board", options.board,
         "Play a SmarTrunk trunking board instead of a radio; --load and --save then name its "
         "memory as a text file of 400 characters 0-9 and A-F, saved whenever a write has ended");
-    app.add_option("--code", options.code, "The board's access code, five digits (changed by a "
-                                           "write: the block carries it)")
+    app.add_option("--code", options.code,
+                   "The board's access code, five digits (changed by a "
+                   "write: the block carries it)")
         ->check(CLI::Validator(
             [](const std::string& text) {
                 const bool digits = std::all_of(text.begin(), text.end(),
@@ -227,10 +228,10 @@ int main(int argc, char** argv) {
         }
     }
     sim::RadioSetup setup;
-    const auto error = options.board  ? options.load.empty()
-                                            ? std::string{}
-                                            : sim::LoadBoardMemory(options.load, boardSetup.memory)
-                       : BuildSetup(options, app, setup);
+    const auto error = options.board ? options.load.empty()
+                                           ? std::string{}
+                                           : sim::LoadBoardMemory(options.load, boardSetup.memory)
+                                     : BuildSetup(options, app, setup);
     if (!error.empty()) {
         fmt::print(stderr, "tarnwick-sim: {}\n", error);
         return 2;

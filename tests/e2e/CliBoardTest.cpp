@@ -43,9 +43,9 @@ class CliBoardTest : public ::testing::Test {
 protected:
     void StartBoard(std::vector<std::string> args = {}) {
         WriteText(dir.Path("board.txt"), BoardMemory() + "\n");
-        args.insert(args.begin(), {"--board", "--load", dir.Path("board.txt"), "--save",
-                                   dir.Path("saved.txt"), "--log", dir.Path("log.txt"),
-                                   "--frame-gap", "20"});
+        args.insert(args.begin(),
+                    {"--board", "--load", dir.Path("board.txt"), "--save", dir.Path("saved.txt"),
+                     "--log", dir.Path("log.txt"), "--frame-gap", "20"});
         sim = std::make_unique<SimProcess>(args);
         ASSERT_TRUE(sim->Started());
     }

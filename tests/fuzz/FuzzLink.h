@@ -91,5 +91,4 @@ private:
     Input& input_;
 };
 
-
 }  // namespace tarnwick::fuzz

@@ -29,9 +29,9 @@ std::string BoardMemory() {
 
 int BoardTextId(const MessageRequest& m) {
     using namespace link::txt;
-    for (int id : {BoardReadQuestion, BoardWriteQuestion, BoardReadDone, BoardWriteDone,
-                   AccessCodeRefused, CommError, AlignmentStep1Done, AlignmentStep2Done,
-                   AlignmentCodeRefused})
+    for (int id :
+         {BoardReadQuestion, BoardWriteQuestion, BoardReadDone, BoardWriteDone, AccessCodeRefused,
+          CommError, AlignmentStep1Done, AlignmentStep2Done, AlignmentCodeRefused})
         if (m.text.startsWith(Tr(id))) return id;
     return 0;
 }
@@ -151,8 +151,7 @@ TEST_F(BoardLinkGui, AlignmentRunsOnTheBoard) {
     StartBoard();
     EXPECT_EQ(RunWithCode(cmd::BoardAlignment, "12345"),
               (std::vector<int>{AlignmentStep1Done, AlignmentStep2Done}));
-    EXPECT_EQ(RunWithCode(cmd::BoardAlignment, "11111"),
-              std::vector<int>{AlignmentCodeRefused});
+    EXPECT_EQ(RunWithCode(cmd::BoardAlignment, "11111"), std::vector<int>{AlignmentCodeRefused});
 }
 
 // Without the board on the function port the commands are gone and do nothing.

@@ -41,7 +41,8 @@ CBoardLink::Step CBoardLink::AlignmentAccess(const BoardDataBlock& block) {
     if (!AskCode(block, code)) return Step::Aborted;
     Step s = Step::Ok;
     for (const char digit : code)
-        if (s == Step::Ok) s = SendAndAck({static_cast<std::uint8_t>(digit - kDigitOffset), 0}, 200);
+        if (s == Step::Ok)
+            s = SendAndAck({static_cast<std::uint8_t>(digit - kDigitOffset), 0}, 200);
     if (s == Step::Ok) s = SendAndAck({kAlignmentStart}, 200);
     if (s == Step::Ok) s = SendAndAck({0x00}, 200);
     if (s != Step::Ok) {

@@ -40,7 +40,7 @@ struct BoardState {
     bool readCompleted = false;
     bool writeCompleted = false;
     bool transferAborted = false;  // Cancel in the communication-error prompt
-    bool newCodeSet = false;  // by the new access code dialog; never cleared
+    bool newCodeSet = false;       // by the new access code dialog; never cleared
     // What the reads received; not cleared between reads, so a short read keeps the rest.
     std::string receiveBuffer = std::string(kReceiveSize, '\0');
 };

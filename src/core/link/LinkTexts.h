@@ -47,7 +47,7 @@ constexpr int InfoBandLabel = 3005027;
 constexpr int InfoTextLabel = 3019001;
 
 // The trunking board.
-constexpr int BoardReadQuestion = 3019139;  // also the read's progress caption
+constexpr int BoardReadQuestion = 3019139;   // also the read's progress caption
 constexpr int BoardWriteQuestion = 3019141;  // also the write's progress caption
 constexpr int BoardCaption = 3019013;
 constexpr int BoardReadDone = 3019021;

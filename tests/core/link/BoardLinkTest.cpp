@@ -210,8 +210,7 @@ TEST_F(BoardLinkTest, NoHandshakeAskedRetryOrCancel) {
     port.Add(kEnd);
     EXPECT_FALSE(link.ReadFromBoard(block));
     ExpectScriptDone();
-    EXPECT_EQ(ui.asked,
-              (std::vector<int>{txt::BoardReadQuestion, txt::CommError, txt::CommError}));
+    EXPECT_EQ(ui.asked, (std::vector<int>{txt::BoardReadQuestion, txt::CommError, txt::CommError}));
     EXPECT_TRUE(state.transferAborted);
 }
 
