@@ -1,6 +1,7 @@
 #pragma once
 
 // What the benchmarks share: a virtual radio at 9600 baud, and questions answered Cancel.
+#include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/link/LinkPort.h"
 #include "core/link/LinkUi.h"
 
 namespace bench {
@@ -30,6 +32,38 @@ public:
     void ProgressEnd() override {}
     int errors = 0;
 };
+
+// Counts the bytes that cross the line in either direction.
+class CountingPort : public tarnwick::link::LinkPort {
+public:
+    explicit CountingPort(LinkPort& inner) : inner_(inner) {}
+    bool SetOpen(bool wanted) override { return inner_.SetOpen(wanted); }
+    bool IsOpen() const override { return inner_.IsOpen(); }
+    void PurgeInput() override { inner_.PurgeInput(); }
+    bool Write(const std::uint8_t* b, std::size_t n) override {
+        bytes += n;
+        return inner_.Write(b, n);
+    }
+    bool Read(std::uint8_t* b, std::size_t n) override {
+        bytes += n;
+        return inner_.Read(b, n);
+    }
+    int BytesWaiting() override { return inner_.BytesWaiting(); }
+    bool WaitForInput(int ms) override { return inner_.WaitForInput(ms); }
+
+    std::size_t bytes = 0;
+
+private:
+    LinkPort& inner_;
+};
+
+// One line of figures: the elapsed time against the wire time of `bytes` at 9600 baud, 8N2, plus
+// the pauses the conversation prescribes.
+inline void Report(const std::string& what, double seconds, std::size_t bytes, double pausesMs) {
+    const double limit = bytes * 11.0 / 9600.0 + pausesMs / 1000.0;
+    fmt::print("{:<28} {:>5} bytes  elapsed {:.3f} s  wire limit {:.3f} s  ratio {:.3f}\n", what,
+               bytes, seconds, limit, seconds / limit);
+}
 
 // tarnwick-sim at 9600 baud with `args` besides; stopped when the object goes. `pty` stays
 // empty when it did not start.

@@ -18,36 +18,6 @@ using namespace tarnwick::link;
 
 namespace {
 
-// Counts the bytes that cross the line in either direction.
-class CountingPort : public LinkPort {
-public:
-    explicit CountingPort(LinkPort& inner) : inner_(inner) {}
-    bool SetOpen(bool wanted) override { return inner_.SetOpen(wanted); }
-    bool IsOpen() const override { return inner_.IsOpen(); }
-    void PurgeInput() override { inner_.PurgeInput(); }
-    bool Write(const std::uint8_t* b, std::size_t n) override {
-        bytes += n;
-        return inner_.Write(b, n);
-    }
-    bool Read(std::uint8_t* b, std::size_t n) override {
-        bytes += n;
-        return inner_.Read(b, n);
-    }
-    int BytesWaiting() override { return inner_.BytesWaiting(); }
-    bool WaitForInput(int ms) override { return inner_.WaitForInput(ms); }
-
-    std::size_t bytes = 0;
-
-private:
-    LinkPort& inner_;
-};
-
-void Report(const std::string& what, double seconds, std::size_t bytes, double pausesMs) {
-    const double limit = bytes * 11.0 / 9600.0 + pausesMs / 1000.0;
-    fmt::print("{:<28} {:>5} bytes  elapsed {:.3f} s  wire limit {:.3f} s  ratio {:.3f}\n", what,
-               bytes, seconds, limit, seconds / limit);
-}
-
 // One read and one write of the whole memory; returns 0 when both succeeded.
 int Measure(const std::string& setting, std::vector<std::string> simArgs) {
     simArgs.insert(simArgs.end(), {"--memory", "2048"});
@@ -58,7 +28,7 @@ int Measure(const std::string& setting, std::vector<std::string> simArgs) {
     }
     CCommPort serial;
     serial.SetDevicePath(sim.pty);
-    CountingPort port(serial);
+    bench::CountingPort port(serial);
     bench::QuietUi ui;
     CRadioTransfer link(port, ui);
     using Clock = std::chrono::steady_clock;
@@ -70,7 +40,8 @@ int Measure(const std::string& setting, std::vector<std::string> simArgs) {
     const bool readOk = link.ReadTransfer();
     const double readSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (readOk && link.Status().largeMemory)
-        Report("read" + setting, readSeconds, port.bytes, timing.openPauseMs + timing.endPauseMs);
+        bench::Report("read" + setting, readSeconds, port.bytes,
+                      timing.openPauseMs + timing.endPauseMs);
     else
         status = 1, std::fprintf(stderr, "read failed\n");
 
@@ -81,7 +52,7 @@ int Measure(const std::string& setting, std::vector<std::string> simArgs) {
     const bool writeOk = link.WriteTransfer(image);
     const double writeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (writeOk)
-        Report("write" + setting, writeSeconds, port.bytes, timing.openPauseMs);
+        bench::Report("write" + setting, writeSeconds, port.bytes, timing.openPauseMs);
     else
         status = 1, std::fprintf(stderr, "write failed\n");
     if (ui.errors) fmt::print("communication errors: {}\n", ui.errors);

@@ -30,7 +30,9 @@ Answer CliUi::Ask(const link::Message& m) {
             return Answer::Ok;
         case Buttons::OkCancel:
             if (confirmed_ &&
-                (m.textId == link::txt::ReadQuestion || m.textId == link::txt::WriteQuestion))
+                (m.textId == link::txt::ReadQuestion || m.textId == link::txt::WriteQuestion ||
+                 m.textId == link::txt::BoardReadQuestion ||
+                 m.textId == link::txt::BoardWriteQuestion))
                 return Answer::Ok;
             return yes_ ? Answer::Ok : Answer::Cancel;
         case Buttons::RetryCancel:
@@ -54,6 +56,16 @@ bool CliUi::AskPassword(const std::function<bool(const std::string&)>& accept, c
         return false;
     }
     return accept(*password_);
+}
+
+}  // namespace tarnwick::cli
+
+namespace tarnwick::cli {
+
+bool CliUi::AskAccessCode(const std::string&, std::string& code) {
+    if (!accessCode_) return false;
+    code = *accessCode_;
+    return true;
 }
 
 }  // namespace tarnwick::cli

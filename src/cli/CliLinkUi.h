@@ -31,6 +31,9 @@ public:
     void Report(const link::Message& m, const std::vector<std::string>& lines) override;
     bool AskPassword(const std::function<bool(const std::string&)>& accept, const std::string&,
                      const std::string&) override;
+    // The trunking board's access code comes from --code.
+    void SetAccessCode(std::string code) { accessCode_ = std::move(code); }
+    bool AskAccessCode(const std::string&, std::string& code) override;
     void ProgressBegin(int, int) override {}
     void ProgressSet(int) override {}
     void ProgressEnd() override {}
@@ -40,6 +43,7 @@ private:
     bool confirmed_;
     int retriesLeft_;
     std::optional<std::string> password_;
+    std::optional<std::string> accessCode_;
 };
 
 }  // namespace tarnwick::cli

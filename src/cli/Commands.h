@@ -11,7 +11,7 @@ enum ExitStatus : int {
     kExitUsage = 2,     // bad arguments
     kExitFile = 3,      // a file could not be read, was refused, or could not be written
     kExitInput = 4,     // refused input (CSV rows, values)
-    kExitRadio = 5,     // the radio conversation failed or was cancelled
+    kExitRadio = 5,     // the radio or board conversation failed, was refused or cancelled
 };
 
 // Each verb registers its subcommand and sets the exit status through `status`.
@@ -25,6 +25,7 @@ void AddAlertWavCommand(CLI::App& app, int& status);
 void AddFleetCommand(CLI::App& app, int& status);
 // Only where Qt is at hand: it draws the pages.
 void AddPrintCommand(CLI::App& app, int& status);
+void AddBoardCommands(CLI::App& app, int& status);  // board-read, board-write
 
 }  // namespace tarnwick::cli
 

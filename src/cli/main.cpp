@@ -13,7 +13,7 @@ int Run(int argc, char** argv) {
     app.footer(
         "Exit status: 0 done; 1 language files missing or damaged (diff: the files differ); 2 bad arguments; "
         "3 a file could not be read, was refused or could not be written; 4 refused input; "
-        "5 the radio conversation failed or was cancelled.");
+        "5 the radio or board conversation failed, was refused or cancelled.");
     int status = cli::kExitOk;
     cli::AddShowCommand(app, status);
     cli::AddNewCommand(app, status);
@@ -26,6 +26,7 @@ int Run(int argc, char** argv) {
 #ifdef TARNWICK_PRINT
     cli::AddPrintCommand(app, status);
 #endif
+    cli::AddBoardCommands(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

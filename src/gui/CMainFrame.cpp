@@ -18,6 +18,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/WindowTitle.h"
 #include "gui/Art.h"
+#include "gui/BoardLink.h"
 #include "gui/CAboutDlg.h"
 #include "gui/CHidden.h"
 #include "gui/CKeyDlg.h"
@@ -58,7 +59,8 @@ CMainFrame::CMainFrame(CMR5190Doc& doc, QWidget* parent)
       view_(new CMR5190View(doc, this)),
       radio_(std::make_unique<RadioLink>(*this, doc)),
       print_(std::make_unique<ListingPrint>(doc, *this)),
-      help_(new HelpDispatch(this)) {
+      help_(new HelpDispatch(this)),
+      board_(std::make_unique<BoardLink>(*this, doc)) {
     // Below the form's natural size the window scrolls instead of cutting columns off.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName("formScroller");
@@ -88,6 +90,7 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
     using K = QKeySequence;
     auto slot = [this](void (CMR5190View::*f)()) { return [this, f] { (view_->*f)(); }; };
     auto radio = [this](void (RadioLink::*f)()) { return [this, f] { (radio_.get()->*f)(); }; };
+    auto board = [this](void (BoardLink::*f)()) { return [this, f] { (board_.get()->*f)(); }; };
     // A check item: its tick is the choice.
     auto choice = [this](int id, bool WriteChoices::*flag) {
         return [this, id, flag] { RadioWriteChoices().*flag = actions_.at(id)->isChecked(); };
@@ -122,9 +125,9 @@ std::vector<CMainFrame::Command> CMainFrame::Commands() {
         {cmd::Write, Program, 3002039, K("Ctrl+W"), radio(&RadioLink::OnWrite)},
         {cmd::TestMode, Program, 3002041, K("Ctrl+T"), radio(&RadioLink::OnTestMode)},
         {cmd::MemoryMap, Program, 3002043, K("Ctrl+M"), slot(&CMR5190View::OnMemoryMap)},
-        {cmd::BoardRead, Program, 3019119, K("Ctrl+K"), nullptr},
-        {cmd::BoardWrite, Program, 3019121, K("Ctrl+B"), nullptr},
-        {cmd::BoardAlignment, Program, kAlignmentText, K("Ctrl+A"), nullptr},
+        {cmd::BoardRead, Program, 3019119, K("Ctrl+K"), board(&BoardLink::OnRead)},
+        {cmd::BoardWrite, Program, 3019121, K("Ctrl+B"), board(&BoardLink::OnWrite)},
+        {cmd::BoardAlignment, Program, kAlignmentText, K("Ctrl+A"), board(&BoardLink::OnAlignment)},
         {cmd::RadioInformation, Tools, 3002057, {}, radio(&RadioLink::OnRadioInformation)},
         {cmd::CheckConfiguration, Tools, 3020027, {}, slot(&CMR5190View::OnCheckConfiguration)},
         {cmd::FleetJob, Tools, 3020069, {}, radio(&RadioLink::OnFleetJob)},

@@ -17,6 +17,7 @@ class CMR5190Doc;
 class CMR5190View;
 class ListingPrint;
 class HelpDispatch;
+class BoardLink;
 class RadioLink;
 
 // The main window: menus, toolbar, status bar with date and time, the title, the help
@@ -32,6 +33,7 @@ public:
     RadioLink& Radio() const { return *radio_; }
     ListingPrint& Printing() const { return *print_; }
     HelpDispatch& HelpDispatcher() const { return *help_; }
+    BoardLink& Board() const { return *board_; }
     QAction* Action(int command) const;
     QMenu* Menu(int position) const { return menus_.at(position); }
     QLabel* DatePane() const { return date_; }
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<RadioLink> radio_;
     std::unique_ptr<ListingPrint> print_;
     HelpDispatch* help_;
+    std::unique_ptr<BoardLink> board_;
     std::vector<QMenu*> menus_;
     std::map<int, QAction*> actions_;
     QLabel* date_ = nullptr;

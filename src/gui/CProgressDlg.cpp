@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/app/HelpContexts.h"
 #include "gui/HelpContext.h"
@@ -27,6 +28,8 @@ CProgressDlg::CProgressDlg(int captionId, int maximum, QWidget* parent)
 }
 
 void CProgressDlg::SetPosition(int position) {
+    // The board's transfers end a little past their range; the bar then shows it full.
+    position = std::min(position, bar_->maximum());
     if (bar_->value() == position) return;
     bar_->setValue(position);
     bar_->repaint();

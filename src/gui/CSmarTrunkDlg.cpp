@@ -14,8 +14,11 @@
 #include "core/app/HelpContexts.h"
 #include "core/settings/BoardSetting.h"
 #include "core/trunking/BoardFields.h"
+#include "gui/BoardLink.h"
+#include "gui/CAccessCodeDlg.h"
 #include "gui/CMR5190Doc.h"
 #include "gui/HelpContext.h"
+#include "gui/MessageService.h"
 #include "gui/SpinEdit.h"
 #include "gui/Texts.h"
 
@@ -51,8 +54,11 @@ CSmarTrunkDlg::CSmarTrunkDlg(CMR5190Doc& doc, QWidget* parent)
     tabs_->setObjectName("tabs");
     accessCode_->setObjectName("accessCode");
     accessCode_->setAutoDefault(false);
-    // Setting a new access code talks to the board; not offered here yet.
-    accessCode_->setEnabled(false);
+    connect(accessCode_, &QPushButton::clicked, this, [this] {
+        CNewAccessCodeDlg dialog(this);
+        if (MessageService::Run(dialog) == QDialog::Accepted)
+            link::SetNewAccessCode(Block(), BoardRunState(), dialog.Code().toStdString());
+    });
 
     tabs_->addTab(BuildSystemPage(), Tr(txt::SmarTrunkCaption));
     speedDials_ = BuildGrid(board::kSpeedDials, kSystemFields, board::kSpeedDialLength);

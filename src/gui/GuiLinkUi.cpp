@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/CAccessCodeDlg.h"
 #include "gui/CPasswordDlg.h"
 #include "gui/MessageService.h"
 #include "gui/Texts.h"
@@ -78,6 +79,13 @@ bool GuiLinkUi::AskPassword(const std::function<bool(const std::string&)>& accep
                             const std::string& line1, const std::string& line2) {
     CPasswordDlg dialog(accept, line1, line2, parent_);
     return MessageService::Run(dialog) == QDialog::Accepted;
+}
+
+bool GuiLinkUi::AskAccessCode(const std::string& prefill, std::string& code) {
+    CAccessCodeDlg dialog(Qs(prefill), parent_);
+    if (MessageService::Run(dialog) != QDialog::Accepted) return false;
+    code = dialog.Code().toStdString();
+    return true;
 }
 
 void GuiLinkUi::ProgressBegin(int captionId, int maximum) {

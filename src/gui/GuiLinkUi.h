@@ -21,6 +21,7 @@ public:
     void Report(const link::Message& message, const std::vector<std::string>& lines) override;
     bool AskPassword(const std::function<bool(const std::string&)>& accept,
                      const std::string& line1, const std::string& line2) override;
+    bool AskAccessCode(const std::string& prefill, std::string& code) override;
     void ProgressBegin(int captionId, int maximum) override;
     void ProgressSet(int position) override;
     void ProgressEnd() override;

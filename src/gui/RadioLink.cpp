@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QSettings>
-#include <vector>
 
 #include "core/app/ProgramState.h"
 #include "core/app/StartupSettings.h"

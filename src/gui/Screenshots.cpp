@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHelpContentWidget>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include "core/app/MenuRules.h"
 #include "core/model/DataFile.h"
 #include "core/model/Frequency.h"
+#include "gui/CAccessCodeDlg.h"
 #include "gui/CChannelDlg.h"
 #include "gui/CCopyChannelDlg.h"
 #include "gui/CCustomFileDlg.h"
@@ -235,6 +237,13 @@ int main(int argc, char** argv) {
     });
     frame.Action(cmd::Print)->trigger();
     MessageService::SetDialogRunner({});
+    shoot(CAccessCodeDlg("54321", &frame), "access-code-dialog.png");
+    {
+        CNewAccessCodeDlg newCode(&frame);
+        newCode.NewEdit()->setText("54321");
+        newCode.ConfirmEdit()->setText("543");
+        ok &= Save(newCode, out, "new-access-code-dialog.png");
+    }
     CMemoryMapDlg memoryMap(doc, &frame);
     memoryMap.SetCurrent(MapCellOf(0x262));
     ok &= Save(memoryMap, out, "memory-map.png");

@@ -9,8 +9,8 @@ class QWidget;
 
 namespace tarnwick {
 
-// While the radio is busy the main window takes no command and no input: nothing typed,
-// clicked or triggered may start a second command or edit the image under the transfer.
+// While the radio or the board is busy the main window takes no command and no input: nothing
+// typed, clicked or triggered may start a second command or edit the image under the transfer.
 // Its commands are greyed meanwhile; input that arrives is thrown away, not replayed.
 class TransferGuard : public QObject {
 public:

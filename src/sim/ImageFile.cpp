@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -86,10 +87,31 @@ std::string LoadImageFile(const std::string& path, Image& image) {
 // A uniquely named file made exclusively beside the target, synced, then renamed over it; the
 // target keeps its permission bits, a new file gets 0666 less the umask.
 std::string SaveImageFile(const std::string& path, const Image& image) {
-    const std::string target = ResolveLinks(path);
     std::string bytes(kWrittenMagic);
     bytes.append(kHeaderSize - bytes.size(), '\xFF');
     bytes.append(reinterpret_cast<const char*>(image.data()), kImageSize);
+    return SaveFile(path, bytes);
+}
+
+std::string LoadBoardMemory(const std::string& path, std::string& memory) {
+    std::string text;
+    if (auto error = ReadLimited(path, text); !error.empty()) return error;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const bool hex = std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    });
+    if (text.size() != kBoardMemorySize || !hex)
+        return path + ": expected 400 characters 0-9 and A-F";
+    memory = text;
+    return {};
+}
+
+std::string SaveBoardMemory(const std::string& path, const std::string& memory) {
+    return SaveFile(path, memory + "\n");
+}
+
+std::string SaveFile(const std::string& path, const std::string& bytes) {
+    const std::string target = ResolveLinks(path);
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;

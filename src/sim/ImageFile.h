@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "BoardSetup.h"
 #include "RadioSetup.h"
 
 namespace sim {
@@ -17,5 +18,12 @@ std::string LoadImageFile(const std::string& path, Image& image);
 // Writes "MT5190", ten 0xFF and the image; replaces the file in one step, so that a reader never
 // sees half a file. Returns an error text, empty on success.
 std::string SaveImageFile(const std::string& path, const Image& image);
+
+// The trunking board's memory as a text file: its 400 characters (0-9, A-F) and a line end.
+std::string LoadBoardMemory(const std::string& path, std::string& memory);
+std::string SaveBoardMemory(const std::string& path, const std::string& memory);
+
+// Replaces the file in one step with `bytes`; returns an error text, empty on success.
+std::string SaveFile(const std::string& path, const std::string& bytes);
 
 }  // namespace sim

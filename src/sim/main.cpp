@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "BoardSimulator.h"
 #include "FaultPlan.h"
 #include "FrameLog.h"
 #include "ImageFile.h"
@@ -41,6 +42,9 @@ struct Options {
     std::string save;
     std::string link;
     std::vector<std::string> faults;
+    bool board = false;
+    std::string code = "00000";
+    unsigned frameGapMs = 30;
 };
 
 // Default alignment values: distinct, well inside 0..255.
@@ -126,7 +130,8 @@ std::string BuildSetup(const Options& options, const CLI::App& app, sim::RadioSe
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "tarnwick-sim: a virtual RA100/RA180/RB100/RB180 radio on a pseudo-terminal.\n"
+        "tarnwick-sim: a virtual RA100/RA180/RB100/RB180 radio (with --board a SmarTrunk trunking\n"
+        "board) on a pseudo-terminal.\n"
         "Prints the pseudo-terminal's path as its first line and serves programming and test-mode\n"
         "sessions (\"PROGRAM\" or \"TUNING \" ... \"E\") until SIGTERM or SIGINT. In test mode "
         "the\n"
@@ -189,20 +194,52 @@ int main(int argc, char** argv) {
                    "Write the memory as a data file (MT5190 header) whenever a session ends");
     app.add_option("--link", options.link, "Also make a symbolic link to the pseudo-terminal here");
     app.add_option("--fault", options.faults, "Fault injection KIND[@N], see below");
-    app.footer(sim::FaultPlan::Help());
+    auto* board = app.add_flag(
+        "--board", options.board,
+        "Play a SmarTrunk trunking board instead of a radio; --load and --save then name its "
+        "memory as a text file of 400 characters 0-9 and A-F, saved whenever a write has ended");
+    app.add_option("--code", options.code,
+                   "The board's access code, five digits (changed by a "
+                   "write: the block carries it)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const bool digits = std::all_of(text.begin(), text.end(),
+                                                [](char c) { return c >= '0' && c <= '9'; });
+                return text.size() == 5 && digits ? std::string{} : "five digits";
+            },
+            ""))
+        ->needs(board)
+        ->capture_default_str();
+    app.add_option("--frame-gap", options.frameGapMs,
+                   "Milliseconds the board waits between the frames of a read")
+        ->needs(board)
+        ->capture_default_str();
+    app.footer(std::string(sim::FaultPlan::Help()) + sim::BoardFaults::Help());
     CLI11_PARSE(app, argc, argv);
 
     sim::FaultPlan faults;
+    sim::BoardSetup boardSetup;
+    boardSetup.code = options.code;
     for (const auto& text : options.faults) {
-        if (auto error = faults.Add(text); !error.empty()) {
+        const auto error = options.board ? boardSetup.faults.Add(text) : faults.Add(text);
+        if (!error.empty()) {
             fmt::print(stderr, "tarnwick-sim: --fault: {}\n", error);
             return 2;
         }
     }
     sim::RadioSetup setup;
-    if (auto error = BuildSetup(options, app, setup); !error.empty()) {
+    const auto error = options.board ? options.load.empty()
+                                           ? std::string{}
+                                           : sim::LoadBoardMemory(options.load, boardSetup.memory)
+                                     : BuildSetup(options, app, setup);
+    if (!error.empty()) {
         fmt::print(stderr, "tarnwick-sim: {}\n", error);
         return 2;
+    }
+    // A loaded board keeps the code its memory carries unless --code names one.
+    if (options.board && !options.load.empty() && app.count("--code") == 0) {
+        const std::string carried = sim::VirtualBoard::CodeIn(boardSetup.memory);
+        if (!carried.empty()) boardSetup.code = carried;
     }
     sim::FrameLog log;
     if (!options.log.empty()) {
@@ -227,10 +264,10 @@ int main(int argc, char** argv) {
     sigdelset(&unblocked, SIGINT);
 
     sim::PtyLine line;
-    auto error = line.Open();
-    if (error.empty() && !options.link.empty()) error = line.Link(options.link);
-    if (!error.empty()) {
-        fmt::print(stderr, "tarnwick-sim: {}\n", error);
+    auto lineError = line.Open();
+    if (lineError.empty() && !options.link.empty()) lineError = line.Link(options.link);
+    if (!lineError.empty()) {
+        fmt::print(stderr, "tarnwick-sim: {}\n", lineError);
         return 1;
     }
     if (options.baud > 0) {
@@ -241,6 +278,13 @@ int main(int argc, char** argv) {
     fmt::print("{}\n", line.Path());
     std::fflush(stdout);
 
+    if (options.board) {
+        sim::VirtualBoard virtualBoard(boardSetup);
+        sim::BoardSimulator simulator(virtualBoard, line, log, options.save,
+                                      std::chrono::milliseconds(options.frameGapMs));
+        simulator.Run(gStop, unblocked);
+        return 0;
+    }
     sim::VirtualRadio radio(setup);
     sim::Simulator simulator(radio, line, faults, log, options.save);
     simulator.Run(gStop, unblocked);

@@ -51,7 +51,6 @@ protected:
 TEST_F(SmarTrunkGui, FieldsFollowTheirRulesAndCancelRestoresTheBlock) {
     const BoardDataBlock before = h.Doc().Board();
     ASSERT_TRUE(h.RunDialog<CSmarTrunkDlg>(cmd::SmarTrunkSettings, [&](CSmarTrunkDlg& d) {
-        EXPECT_FALSE(d.AccessCodeButton()->isEnabled());
         auto* primary = static_cast<QLineEdit*>(d.Field("board.primary_code"));
         TypeInto(primary, "12");
         EXPECT_EQ(primary->text(), "0000");

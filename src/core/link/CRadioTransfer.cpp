@@ -28,13 +28,16 @@ CRadioTransfer::CRadioTransfer(LinkPort& port, LinkUi& ui, LinkTiming timing)
     readData_.fill(0xFF);
 }
 
+bool OpenOrReport(LinkPort& port, LinkUi& ui) {
+    if (port.SetOpen(true)) return true;
+    port.SetOpen(false);
+    const int text = port.OpenRefusedByPermission() ? txt::PortPermission : txt::PortOpenFailed;
+    ui.Ask({text, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok, false, port.DeviceName()});
+    return false;
+}
+
 void CRadioTransfer::OpenLink() {
-    status_.portFailed = false;
-    if (port_.SetOpen(true)) return;
-    port_.SetOpen(false);
-    status_.portFailed = true;
-    const int text = port_.OpenRefusedByPermission() ? txt::PortPermission : txt::PortOpenFailed;
-    ui_.Ask({text, 0, txt::ErrorCaption, Icon::Error, Buttons::Ok, false, port_.DeviceName()});
+    status_.portFailed = !OpenOrReport(port_, ui_);
 }
 
 bool CRadioTransfer::OpenAndSettle() {

@@ -47,6 +47,9 @@ struct RadioInfoReply {
     std::string identity;
 };
 
+// Opens the port; when it fails, closes it again and says so, naming the port.
+bool OpenOrReport(LinkPort& port, LinkUi& ui);
+
 // The programming conversation with the radio: synchronous, one transfer at a time.
 // Results travel in the link status; questions go through the LinkUi.
 class CRadioTransfer {

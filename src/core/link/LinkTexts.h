@@ -46,6 +46,24 @@ constexpr int InfoModelLabel = 3005023;
 constexpr int InfoBandLabel = 3005027;
 constexpr int InfoTextLabel = 3019001;
 
+// The trunking board.
+constexpr int BoardReadQuestion = 3019139;   // also the read's progress caption
+constexpr int BoardWriteQuestion = 3019141;  // also the write's progress caption
+constexpr int BoardCaption = 3019013;
+constexpr int BoardReadDone = 3019021;
+constexpr int BoardWriteDone = 3019023;
+constexpr int AccessCodeRefused = 3019015;  // also: the two new codes differ
+constexpr int NewCodeQuestion = 3019017;
+constexpr int CodeTooShort = 3003037;
+constexpr int AccessCodeCaption = 3019129;
+constexpr int AccessCodeLabel = 3019137;
+constexpr int NewCodeLabel = 3019133;
+constexpr int ConfirmCodeLabel = 3019135;
+constexpr int AlignmentStep1Done = 3019143;
+constexpr int AlignmentStep2Done = 3019145;
+constexpr int AlignmentCaption = 3019147;
+constexpr int AlignmentCodeRefused = 3019149;
+
 // Test mode and tuning dialogs.
 constexpr int RxLabel = 1001027;
 constexpr int TxLabel = 1001025;

@@ -36,6 +36,11 @@ public:
     // password (and reports a wrong one itself); true once it accepted one, false on Cancel.
     virtual bool AskPassword(const std::function<bool(const std::string&)>& accept,
                              const std::string& line1, const std::string& line2) = 0;
+    // The trunking board's access code prompt: five digits into `code`; the edit opens holding
+    // `prefill` when it is not empty. False on Cancel; a UI without the board cancels.
+    virtual bool AskAccessCode(const std::string& /*prefill*/, std::string& /*code*/) {
+        return false;
+    }
     virtual void ProgressBegin(int captionId, int maximum) = 0;
     virtual void ProgressSet(int position) = 0;
     virtual void ProgressEnd() = 0;

@@ -19,6 +19,20 @@ std::string_view Field(const BoardDataBlock& b, std::size_t offset, std::size_t 
 void Put(BoardDataBlock& b, std::size_t offset, std::string_view text) {
     std::copy(text.begin(), text.end(), b.Chars().begin() + static_cast<std::ptrdiff_t>(offset));
 }
+// One digit in the low half of each board byte.
+std::string DigitCode(const BoardDataBlock& b, std::size_t offset, std::size_t count) {
+    std::string code;
+    for (std::size_t i = 0; i < count; ++i) code += b.Chars()[offset + 2 * i + 1];
+    return code;
+}
+void StoreDigitCode(BoardDataBlock& b, std::size_t offset, std::string_view digits) {
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        b.Chars()[offset + 2 * i] = '0';
+        b.Chars()[offset + 2 * i + 1] = digits[i];
+    }
+}
+// The five access code digits sit in the last five of the field's six bytes.
+constexpr std::size_t kAccessDigits = board::AccessCode + 2;
 int FourDigitValue(const BoardDataBlock& b, std::size_t offset) {
     const std::string code = FourDigitCode(b, offset);
     return AllDigits(code) ? std::stoi(code) : 0;
@@ -43,16 +57,24 @@ void SetRadioKill(BoardDataBlock& b, int entry) {
 }
 
 std::string FourDigitCode(const BoardDataBlock& b, std::size_t offset) {
-    std::string code;
-    for (std::size_t i = 1; i < 8; i += 2) code += b.Chars()[offset + i];
-    return code;
+    return DigitCode(b, offset, 4);
 }
 
 void StoreFourDigitCode(BoardDataBlock& b, std::size_t offset, std::string_view digits) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        b.Chars()[offset + 2 * i] = '0';
-        b.Chars()[offset + 2 * i + 1] = digits[i];
-    }
+    StoreDigitCode(b, offset, digits.substr(0, 4));
+}
+
+std::string AccessCode(const BoardDataBlock& b) {
+    return DigitCode(b, kAccessDigits, 5);
+}
+
+void StoreAccessCode(BoardDataBlock& b, std::string_view digits) {
+    Put(b, board::AccessCode, "00");
+    StoreDigitCode(b, kAccessDigits, digits.substr(0, 5));
+}
+
+bool IsAccessCode(std::string_view text) {
+    return text.size() == 5 && AllDigits(text);
 }
 
 bool CommitSystemCode(BoardDataBlock& b, std::size_t offset, std::string_view typed) {

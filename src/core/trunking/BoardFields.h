@@ -52,6 +52,10 @@ void SetRadioKill(BoardDataBlock& b, int entry);
 // Four decimal digits, one per board byte: "1234" is kept as "01020304".
 std::string FourDigitCode(const BoardDataBlock& b, std::size_t offset);
 void StoreFourDigitCode(BoardDataBlock& b, std::size_t offset, std::string_view digits);
+// The board's five-digit access code: "12345" is kept as "000102030405".
+std::string AccessCode(const BoardDataBlock& b);
+void StoreAccessCode(BoardDataBlock& b, std::string_view digits);
+bool IsAccessCode(std::string_view text);
 
 // Leaving the code edits. Primary and secondary: anything but four digits becomes "0000"
 // (false: the field takes the focus back). Lower block: four digits set the upper block too.

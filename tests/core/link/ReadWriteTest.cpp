@@ -21,11 +21,7 @@ protected:
         port.Add(Password(memory));
         port.Add(ReadBlocks(memory, large));
     }
-    void ExpectScriptDone() {
-        EXPECT_TRUE(port.Finished()) << port.Remaining() << " steps left";
-        EXPECT_TRUE(port.unexpected.empty()) << port.unexpected.size() << " unexpected writes";
-        EXPECT_FALSE(port.IsOpen());
-    }
+    void ExpectScriptDone() { ExpectDone(port); }
 
     ScriptedPort port;
     ScriptedUi ui;

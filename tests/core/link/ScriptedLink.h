@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -23,9 +25,13 @@ public:
     struct Step {
         Bytes expect;
         Bytes reply;
+        std::vector<Bytes> then = {};  // further replies, each once the one before was taken
     };
 
     void Add(Bytes expect, Bytes reply = {}) { script_.push_back({expect, reply}); }
+    void AddStream(Bytes expect, std::vector<Bytes> replies) {
+        script_.push_back({expect, {}, std::move(replies)});
+    }
     void Add(const std::vector<Step>& steps) {
         script_.insert(script_.end(), steps.begin(), steps.end());
     }
@@ -49,6 +55,7 @@ public:
             return true;
         }
         input_.insert(input_.end(), script_.front().reply.begin(), script_.front().reply.end());
+        stream_.assign(script_.front().then.begin(), script_.front().then.end());
         script_.pop_front();
         ++stepsDone;
         return true;
@@ -61,8 +68,21 @@ public:
         }
         return true;
     }
-    int BytesWaiting() override { return open_ ? static_cast<int>(input_.size()) : -1; }
-    bool WaitForInput(int) override { return false; }
+    int BytesWaiting() override {
+        if (!open_) return -1;
+        if (input_.empty() && !stream_.empty()) {
+            input_.assign(stream_.front().begin(), stream_.front().end());
+            stream_.pop_front();
+        }
+        return static_cast<int>(input_.size());
+    }
+    // A reply streamed in parts goes on arriving while the program waits.
+    bool WaitForInput(int) override {
+        if (stream_.empty()) return false;
+        input_.insert(input_.end(), stream_.front().begin(), stream_.front().end());
+        stream_.pop_front();
+        return true;
+    }
 
     bool Finished() const { return script_.empty(); }
     std::size_t Remaining() const { return script_.size(); }
@@ -79,7 +99,15 @@ private:
     bool open_ = false;
     std::deque<Step> script_;
     std::deque<std::uint8_t> input_;
+    std::deque<Bytes> stream_;
 };
+
+// Every step of the script was taken, nothing else was sent, and the port was closed.
+inline void ExpectDone(const ScriptedPort& port) {
+    EXPECT_TRUE(port.Finished()) << port.Remaining() << " steps left";
+    EXPECT_TRUE(port.unexpected.empty()) << port.unexpected.size() << " unexpected writes";
+    EXPECT_FALSE(port.IsOpen());
+}
 
 // Answers questions from a queue (OK when it runs dry) and types the given passwords.
 class ScriptedUi : public LinkUi {
@@ -103,12 +131,24 @@ public:
             }
         return false;
     }
+    bool AskAccessCode(const std::string& prefill, std::string& code) override {
+        prefills.push_back(prefill);
+        if (codes.empty() || codes.front().empty()) {
+            if (!codes.empty()) codes.pop_front();
+            return false;
+        }
+        code = codes.front();
+        codes.pop_front();
+        return true;
+    }
     void ProgressBegin(int, int maximum) override { progressMax = maximum; }
     void ProgressSet(int position) override { progress = position; }
     void ProgressEnd() override {}
 
     std::deque<Answer> answers;
     std::deque<std::string> typed;
+    std::deque<std::string> codes;  // access codes typed; empty or none left: Cancel
+    std::vector<std::string> prefills;
     std::vector<int> asked;
     std::vector<std::string> details;  // of each question
     std::vector<std::string> lines;

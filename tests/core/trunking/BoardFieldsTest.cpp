@@ -34,6 +34,17 @@ TEST(BoardFields, CodesKeepOneDigitPerBoardByte) {
     EXPECT_FALSE(CommitSystemCode(b, board::SecondaryCode, ""));
 }
 
+TEST(BoardFields, AccessCodeFillsItsWholeField) {
+    BoardDataBlock b;
+    b.Chars().replace(board::AccessCode, 12, "FFFFFFFFFFFF");
+    StoreAccessCode(b, "90817");
+    EXPECT_EQ(At(b, board::AccessCode, 12), "000900080107");
+    EXPECT_EQ(At(b, board::AccessCode + 12, 4), "0001") << "the next field stays";
+    EXPECT_EQ(AccessCode(b), "90817");
+    for (const char* bad : {"1234", "123456", "12a45", ""}) EXPECT_FALSE(IsAccessCode(bad)) << bad;
+    EXPECT_TRUE(IsAccessCode("00000"));
+}
+
 TEST(BoardFields, UpperBlockStaysWithinTwentyOfTheLower) {
     const struct {
         const char* typed;
