@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/HelpContexts.h"
 #include "core/link/LinkTexts.h"
 #include "core/text/TextIds.h"
 #include "core/trunking/BoardFields.h"
 #include "gui/CFeatureDlg.h"
+#include "gui/HelpContext.h"
 #include "gui/MessageService.h"
 #include "gui/RadioDialogKeys.h"
 #include "gui/Texts.h"
@@ -43,6 +45,7 @@ CAccessCodeDlg::CAccessCodeDlg(const QString& prefill, QWidget* parent)
       ok_(new QPushButton(Tr(txt::Ok), this)),
       cancel_(new QPushButton(Tr(txt::Cancel), this)) {
     setWindowTitle(Tr(link::txt::AccessCodeCaption));
+    SetHelpContext(this, help::ctx::AskAccessCode);
     edit_->setObjectName("code");
     auto* form = new QFormLayout;
     form->addRow(Tr(link::txt::AccessCodeLabel), edit_);
@@ -71,6 +74,7 @@ CNewAccessCodeDlg::CNewAccessCodeDlg(QWidget* parent)
       ok_(new QPushButton(Tr(txt::Ok), this)),
       cancel_(new QPushButton(Tr(txt::Cancel), this)) {
     setWindowTitle(Tr(link::txt::AccessCodeCaption));
+    SetHelpContext(this, help::ctx::NewAccessCode);
     new_->setObjectName("newCode");
     confirm_->setObjectName("confirmCode");
     auto* form = new QFormLayout;
