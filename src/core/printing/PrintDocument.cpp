@@ -86,8 +86,10 @@ std::string AlignmentValue(const link::AlignmentValues* values, int position) {
 
 }  // namespace
 
+// Field by field: fmt's chrono formatting asserts on a time that was never filled in.
 std::string PrintDateTime(const std::tm& when) {
-    return fmt::format("{:%m /%d/%Y }{:%H:%M  }", when, when);
+    return fmt::format("{:02} /{:02}/{:04} {:02}:{:02}  ", when.tm_mon + 1, when.tm_mday,
+                       when.tm_year + 1900, when.tm_hour, when.tm_min);
 }
 
 std::tm PrintTimeNow() {
