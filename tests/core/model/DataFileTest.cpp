@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "OrdinaryUser.h"
 #include "core/model/DataFile.h"
 
 namespace tarnwick {
@@ -126,12 +127,15 @@ TEST_F(DataFileTest, NoRegularFileOrAFarTooLargeOneIsRefused) {
 }
 
 TEST_F(DataFileTest, ReadOnlyFileIsNotReplaced) {
-#ifndef _WIN32
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anything";
-#endif
     const auto path = Write("locked.dat", File("MT5190", 2064, 0x12));
     fs::permissions(path, fs::perms::owner_read);
-    EXPECT_FALSE(WriteDataFile(path, ConfigImage{}));
+    {
+#ifndef _WIN32
+        test::AsOrdinaryUser user;
+        ASSERT_TRUE(user.Ordinary());
+#endif
+        EXPECT_FALSE(WriteDataFile(path, ConfigImage{}));
+    }
     EXPECT_EQ(fs::file_size(path), 2064u);
     fs::permissions(path, fs::perms::owner_all);  // Windows removes no read-only file
 }

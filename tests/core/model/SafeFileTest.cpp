@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "OrdinaryUser.h"
 #include "core/model/SafeFile.h"
 
 namespace tarnwick {
@@ -162,12 +163,17 @@ TEST_F(SafeFileTest, RefusesWhatCannotBeReplaced) {
 
 #ifndef _WIN32  // folder permission bits
 TEST_F(SafeFileTest, ReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anything";
     const auto path = Path("keep.dat");
     Put(path, "old");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    // Readable and searchable by all, so an ordinary user reaches the file but may not add one.
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
     int error = 0;
-    EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+    {
+        test::AsOrdinaryUser user;
+        ASSERT_TRUE(user.Ordinary());
+        EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+    }
     EXPECT_EQ(error, EACCES);
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(Get(path), "old");
