@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../OrdinaryUser.h"
 #include "GuiHarness.h"
 #include "SimHarness.h"
 #include "core/app/MenuRules.h"
@@ -353,8 +354,7 @@ TEST_F(RadioLinkTest, PortDialogListsTheConfiguredDeviceAndRefusesAForbiddenOne)
     const int fd = ::mkstemp(forbidden);
     ASSERT_GE(fd, 0);
     ::close(fd);
-    const bool root = ::geteuid() == 0;
-    ::chmod(forbidden, root ? 0600 : 0);
+    ::chmod(forbidden, ::geteuid() == 0 ? 0600 : 0);
     QString chosen;
     bool stayedOpen = false;
     MessageService::SetDialogRunner([&](QDialog& d) {
@@ -362,13 +362,11 @@ TEST_F(RadioLinkTest, PortDialogListsTheConfiguredDeviceAndRefusesAForbiddenOne)
         if (QListWidgetItem* item = dlg.DeviceList()->currentItem())
             chosen = item->data(Qt::UserRole).toString();
         dlg.PathField()->setText(forbidden);
-        // Root may open anything; the refusal is seen as an ordinary user would see it.
-        if (root) {
-            EXPECT_EQ(::seteuid(65534), 0);
-        }
-        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
-        if (root) {
-            EXPECT_EQ(::seteuid(0), 0);
+        {
+            // Root may open anything; the refusal is seen as an ordinary user would see it.
+            test::AsOrdinaryUser user;
+            EXPECT_TRUE(user.Ordinary());
+            QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
         }
         stayedOpen = d.result() != QDialog::Accepted;
         dlg.reject();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../../OrdinaryUser.h"
 #include "ScriptedLink.h"
 #include "core/link/CCommPort.h"
 #include "core/link/LinkTexts.h"
@@ -128,18 +129,14 @@ TEST(CommPort, PermissionRefusalIsToldApart) {
     const int fd = ::mkstemp(file);
     ASSERT_GE(fd, 0);
     ::close(fd);
+    ::chmod(file, ::geteuid() == 0 ? 0600 : 0);
+    {
+        tarnwick::test::AsOrdinaryUser user;
+        ASSERT_TRUE(user.Ordinary());
+        EXPECT_TRUE(OpenDeniedForPermission(file));
+        EXPECT_FALSE(OpenDeniedForPermission("/tmp/tarnwick-absent-device"));
+    }
     ::chmod(file, 0600);
-    const uid_t me = ::geteuid();
-    if (me == 0)
-        ASSERT_EQ(::seteuid(65534), 0);
-    else
-        ::chmod(file, 0);
-    EXPECT_TRUE(OpenDeniedForPermission(file));
-    EXPECT_FALSE(OpenDeniedForPermission("/tmp/tarnwick-absent-device"));
-    if (me == 0)
-        ASSERT_EQ(::seteuid(0), 0);
-    else
-        ::chmod(file, 0600);
     // Open but not a terminal: refused for another reason.
     EXPECT_FALSE(OpenDeniedForPermission(file));
     ::unlink(file);

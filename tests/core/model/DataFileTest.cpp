@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "OrdinaryUser.h"
+#include "../../OrdinaryUser.h"
 #include "core/model/DataFile.h"
 
 namespace tarnwick {

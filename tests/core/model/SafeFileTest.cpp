@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "OrdinaryUser.h"
+#include "../../OrdinaryUser.h"
 #include "core/model/SafeFile.h"
 
 namespace tarnwick {

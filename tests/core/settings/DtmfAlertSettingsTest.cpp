@@ -12,12 +12,7 @@ using test::Status;
 using Case = test::SettingCase;
 
 ConfigImage Base() {
-    ConfigImage img;
-    img.SetModelCode("RB180");
-    img[off::BandByte] = 0x31;
-    img[off::Flags] = 0x40;
-    BoardDataBlock board;
-    MakeBlankImage(img, board);
+    ConfigImage img = test::BlankRb180();
     img[0xE5] = 1;     // manual dial
     img[0xAC] = 1;     // continuous horn alert
     img[0x1DA] = 5;    // alert tone level

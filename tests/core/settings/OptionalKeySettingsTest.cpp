@@ -16,12 +16,7 @@ using Case = test::SettingCase;
 
 // A new RB180 with channels 1, 2 and 6 in use, a data port function and a trunking board.
 ConfigImage Base() {
-    ConfigImage img;
-    img.SetModelCode("RB180");
-    img[off::BandByte] = 0x31;
-    img[off::Flags] = 0x40;
-    BoardDataBlock board;
-    MakeBlankImage(img, board);
+    ConfigImage img = test::BlankRb180();
     for (int n : {1, 2, 6}) EncodeFrequency(45012500, img.Channel(n).Data());
     img[off::FunctionCodes + 2] = 3;
     img[off::DeviceType] = kDeviceTrunkingBoard;

@@ -21,12 +21,7 @@ constexpr std::size_t kChannel1Flags = 0x02E;
 // A new RB180 with channels 1, 2 and 6 in use, a continuous horn and light, and the low
 // bits of channel 1's byte 14 set.
 ConfigImage Base() {
-    ConfigImage img;
-    img.SetModelCode("RB180");
-    img[off::BandByte] = 0x31;
-    img[off::Flags] = 0x40;
-    BoardDataBlock board;
-    MakeBlankImage(img, board);
+    ConfigImage img = test::BlankRb180();
     for (int n : {1, 2, 6}) EncodeFrequency(45012500, img.Channel(n).Data());
     img[kChannel1Flags] = 0x05;
     img[off::EmergencyHornLogic] = 1;

@@ -6,12 +6,24 @@
 #include <utility>
 #include <vector>
 
+#include "core/model/BlankImage.h"
 #include "core/settings/Setting.h"
 
 namespace tarnwick::test {
 
 using Status = SetResult::Status;
 using Bytes = std::vector<std::pair<std::size_t, std::uint8_t>>;
+
+// A new RB180 configuration with the capability bit, as the tables' cases start from.
+inline ConfigImage BlankRb180() {
+    ConfigImage img;
+    img.SetModelCode("RB180");
+    img[off::BandByte] = 0x31;
+    img[off::Flags] = 0x40;
+    BoardDataBlock board;
+    MakeBlankImage(img, board);
+    return img;
+}
 
 // One `set` on a fresh image: the status, every byte the value changes, and what `get` shows.
 struct SettingCase {
