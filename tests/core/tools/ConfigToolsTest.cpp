@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "../settings/SettingCases.h"
 #include "core/model/BlankImage.h"
 #include "core/model/Frequency.h"
 #include "core/settings/Setting.h"
@@ -13,12 +14,7 @@ namespace {
 
 // A new RB180 with channels 1 and 2 in use and the second group selectable.
 ConfigImage Base() {
-    ConfigImage img;
-    img.SetModelCode("RB180");
-    img[off::BandByte] = 0x31;
-    img[off::Flags] = 0x40;
-    BoardDataBlock board;
-    MakeBlankImage(img, board);
+    ConfigImage img = test::BlankRb180();
     for (int n : {1, 2}) EncodeFrequency(45012500, img.Channel(n).Data());
     img[off::KeyFunction1] = kGroup2KeyFunction;
     return img;
